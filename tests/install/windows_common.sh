@@ -1,0 +1,60 @@
+# What the Windows install checks share, sourced by them: commands run as a deployment tool runs
+# them, with their whole exit code, and the uninstall entries read back. Needs $wine and $drive_c.
+# shellcheck shell=bash
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Runs a Windows command line as it stands, as a deployment script does, and prints its exit code:
+# through the shell Wine gives only the code modulo 256, and quotes any argument with spaces.
+code_of() {
+    printf '@%s\r\n@echo %%errorlevel%%>C:\\exit-code.txt\r\n' "$1" >"$drive_c/run.bat"
+    "$wine" cmd /c 'C:\run.bat' >/dev/null 2>&1 || true
+    tr -dc '0-9' <"$drive_c/exit-code.txt"
+    rm -f "$drive_c/exit-code.txt"
+}
+
+# expect CODE COMMAND_LINE: runs it and fails unless it exits with CODE.
+expect() {
+    local code
+    code=$(code_of "$2")
+    [ "$code" = "$1" ] || fail "$2: exit code $code, expected $1"
+    echo "$1 <- $2"
+}
+
+uninstall_root='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+
+# value KEY NAME: the data of one value ("" where there is none).
+value() {
+    "$wine" reg query "$1" /v "$2" </dev/null 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
+
+# The uninstall entries whose DisplayName is the program's, one key a line.
+entries() {
+    "$wine" reg query "$uninstall_root" 2>/dev/null | tr -d '\r' | grep '^HKEY_LOCAL_MACHINE.*\\.' |
+        sed 's/^HKEY_LOCAL_MACHINE/HKLM/' | while read -r key; do
+            [ "$(value "$key" DisplayName)" != "Terne pitagoriche" ] || echo "$key"
+        done
+}
+
+# The Start-menu shortcut: in the common Start menu, or in the user's, where Wine puts a
+# per-machine package's.
+start_menu_shortcuts() {
+    find "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
+        "$drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" \
+        -name 'Terne pitagoriche.lnk' 2>/dev/null
+}
+desktop_shortcuts() {
+    find "$drive_c/users/Public/Desktop/" "$drive_c/users/$(id -un)/Desktop/" -maxdepth 1 \
+        -name 'Terne pitagoriche.lnk' 2>/dev/null
+}
+
+# Starts the installed program, checks that its window stays up, and ends it.
+starts() {
+    "$wine" "$1" &
+    local running=$!
+    sleep 3
+    kill -0 "$running" 2>/dev/null || fail "$1 did not start"
+    "$wine" taskkill /IM terne.exe >/dev/null 2>&1 || kill "$running"
+    wait "$running" || true
+    echo "started: $1"
+}
