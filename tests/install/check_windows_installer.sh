@@ -1,77 +1,113 @@
 #!/usr/bin/env bash
-# The Windows installer under Wine, in the test session's prefix: "/S" installs terne.exe and
-# its licences, the Start-menu shortcut and the uninstall entry; the uninstaller's "/S" then
-# removes every one of them. Neither touches a copy of terne.exe that is running: with "/S" each
-# fails with exit code 2 and changes nothing.
-# Usage: check_windows_installer.sh WINE SETUP STAGE APP_ID VERSION   (TERNE_WINE_SESSION set)
+# The Windows installer under Wine, in the test session's prefix, run as a school's IT runs it:
+# "/S" installs terne.exe and its licences, the Start-menu shortcut and the uninstall entry, and
+# a reinstall without "/D=" goes to the folder of the one before; the registered
+# QuietUninstallString returns only when everything is removed, with exit code 0. Neither touches a
+# copy of terne.exe that is running (exit code 2). The setup and the MSI package of the same width
+# never install beside each other: each refuses where the other is (3 and 1603).
+# Usage: check_windows_installer.sh WINE SETUP STAGE APP_ID VERSION MSI [FOREIGN_MSI]
+#        (TERNE_WINE_SESSION set; FOREIGN_MSI: a package this Windows must refuse, with 1633)
 set -euo pipefail
-wine=$1 setup=$2 stage=$3 app_id=$4 version=$5
+wine=$1 setup=$2 stage=$3 app_id=$4 version=$5 msi=$6 foreign_msi=${7:-}
 drive_c=$TERNE_WINE_SESSION/prefix/drive_c
-folder="$drive_c/Program Files/Terne pitagoriche"
-shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Terne pitagoriche.lnk"
-desktop_shortcut="$drive_c/users/Public/Desktop/Terne pitagoriche.lnk"
-key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$app_id"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=tests/install/windows_common.sh
+source "$(dirname "$0")/windows_common.sh"
+default='C:\Program Files\Terne pitagoriche'
+custom='C:\Scuola\Programmi Terne'
+setup_key="$uninstall_root\\$app_id"
+cp "$setup" "$drive_c/terne-setup.exe"
+cp "$msi" "$drive_c/terne.msi"
+[ -z "$foreign_msi" ] || cp "$foreign_msi" "$drive_c/terne-foreign.msi"
+clean_slate
+unix() { echo "$drive_c/$(echo "${1#C:\\}" | tr '\\' /)"; }
 
-value() {  # the data of one value of the uninstall entry
-    "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
-        sed -n "s/^ *$1 *REG_[A-Z]* *//p"
+installed_in() {  # the program in FOLDER, and one entry, the setup's, that says so
+    local folder
+    folder=$(unix "$1")
+    for file in terne.exe LICENSE.txt MinGW-w64-runtime.txt; do
+        cmp "$stage/$file" "$folder/$file" || fail "$file not installed in $1"
+    done
+    [ -f "$folder/uninstall.exe" ] || fail "no uninstaller"
+    strings -a "$(start_menu_shortcuts | head -1)" | grep -qF "$1\\terne.exe" ||
+        fail "no Start-menu shortcut to $1\\terne.exe"
+    [ -z "$(desktop_shortcuts)" ] || fail "a desktop shortcut, which is off unless chosen"
+    [ "$(entries)" = "$setup_key" ] || fail "uninstall entries: $(entries)"
+    [ "$(value "$setup_key" DisplayVersion)" = "$version" ] || fail "DisplayVersion"
+    [ -n "$(value "$setup_key" Publisher)" ] || fail "no Publisher"
+    [ "$(value "$setup_key" DisplayIcon)" = "$1\\terne.exe,0" ] || fail "DisplayIcon"
+    [ "$(value "$setup_key" InstallLocation)" = "$1" ] || fail "InstallLocation"
+    [ "$(value "$setup_key" QuietUninstallString)" = "\"$1\\uninstall.exe\" /S _?=$1" ] ||
+        fail "QuietUninstallString: $(value "$setup_key" QuietUninstallString)"
+    local size=$(($(value "$setup_key" EstimatedSize)))  # KiB, written as 0x...
+    [ "$size" -ge $(($(stat -c %s "$folder/terne.exe") / 1024)) ] || fail "EstimatedSize: $size"
+}
+installed() { installed_in "$default"; }
+moved() {
+    installed_in "$custom"
+    [ ! -e "$(unix "$default")" ] || fail "a second copy in $default"
+}
+msi_only() {
+    [ "$(entries | wc -l)" -eq 1 ] && [[ $(entries) == *\\{* ]] || fail "entries: $(entries)"
+    [ ! -e "$(unix "$default")/uninstall.exe" ] || fail "the setup installed beside the package"
+}
+nothing_left() {
+    for folder in "$default" "$custom"; do
+        [ ! -e "$(unix "$folder")" ] || fail "left behind: $(ls "$(unix "$folder")")"
+    done
+    [ -z "$(start_menu_shortcuts)$(desktop_shortcuts)" ] || fail "a shortcut left behind"
+    [ -z "$(entries)" ] || fail "uninstall entries left behind: $(entries)"
+}
+# The uninstaller, run in place, moves its own file out of the folder; Wine refuses to move a
+# running program's file, and there the file and the folder go at the next restart.
+uninstalled() {
+    for folder in "$default" "$custom"; do
+        if [ -e "$(unix "$folder")" ]; then
+            [ "$(ls -A "$(unix "$folder")")" = uninstall.exe ] || fail "left: $(ls "$(unix "$folder")")"
+            "$wine" reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
+                /v PendingFileRenameOperations | grep -qF "$folder\uninstall.exe" ||
+                fail "$folder\uninstall.exe is left for good"
+            "$wine" wineboot -r
+        fi
+    done
+    nothing_left
+}
+start_program() {
+    "$wine" "$default\\terne.exe" &
+    running=$!
+    trap 'kill "$running" 2>/dev/null || true' EXIT
+    sleep 4  # its window is up
+}
+stop_program() {
+    "$wine" taskkill /IM terne.exe >/dev/null 2>&1 || kill "$running"
+    wait "$running" || true
 }
 
-rc=0; "$wine" "$setup" /S || rc=$?
-[ "$rc" -eq 0 ] || fail "the installer exited with $rc"
-for file in terne.exe LICENSE.txt MinGW-w64-runtime.txt; do
-    cmp "$stage/$file" "$folder/$file" || fail "$file not installed"
+# exit code | command line, where QUIET is the registered QuietUninstallString | what must hold
+# then (a row without a command only does it)
+steps=(
+    "0|C:\\terne-setup.exe /S|installed"
+    "|-|start_program"
+    "2|C:\\terne-setup.exe /S|installed"
+    "2|QUIET|installed"
+    "|-|stop_program"
+    "0|QUIET|uninstalled"
+    "0|C:\\terne-setup.exe /S /D=$custom|moved"
+    "0|C:\\terne-setup.exe /S|moved"
+    "0|QUIET|uninstalled"
+    "0|msiexec /i C:\\terne.msi /qn|msi_only"
+    "3|C:\\terne-setup.exe /S|msi_only"
+    "0|msiexec /x C:\\terne.msi /qn|nothing_left"
+    "0|C:\\terne-setup.exe /S|installed"
+    "1603|msiexec /i C:\\terne.msi /qn|installed"
+    "0|QUIET|uninstalled"
+)
+[ -z "$foreign_msi" ] || steps+=("1633|msiexec /i C:\\terne-foreign.msi /qn|nothing_left")
+for step in "${steps[@]}"; do
+    IFS='|' read -r code command check <<<"$step"
+    if [ -n "$code" ]; then
+        [ "$command" != QUIET ] || command=$(value "$setup_key" QuietUninstallString)
+        expect "$code" "$command"
+    fi
+    "$check"
 done
-[ -f "$folder/uninstall.exe" ] || fail "no uninstaller"
-strings -a "$shortcut" | grep -F 'C:\Program Files\Terne pitagoriche\terne.exe' >/dev/null ||
-    fail "no Start-menu shortcut to terne.exe"
-[ ! -e "$desktop_shortcut" ] || fail "a desktop shortcut, which is off unless chosen"
-
-[ "$(value DisplayName)" = "Terne pitagoriche" ] || fail "DisplayName: $(value DisplayName)"
-[ "$(value DisplayVersion)" = "$version" ] || fail "DisplayVersion: $(value DisplayVersion)"
-[ -n "$(value Publisher)" ] || fail "no Publisher"
-[ "$(value DisplayIcon)" = 'C:\Program Files\Terne pitagoriche\terne.exe,0' ] ||
-    fail "DisplayIcon: $(value DisplayIcon)"
-size=$(($(value EstimatedSize)))  # KiB, written as 0x...
-[ "$size" -ge $(($(stat -c %s "$folder/terne.exe") / 1024)) ] || fail "EstimatedSize: $size KiB"
-[ "$(value QuietUninstallString)" = '"C:\Program Files\Terne pitagoriche\uninstall.exe" /S' ] ||
-    fail "QuietUninstallString: $(value QuietUninstallString)"
-echo "installed: $(cd "$folder" && echo *), entry with $size KiB"
-
-uninstaller='C:\Program Files\Terne pitagoriche\uninstall.exe'
-"$wine" 'C:\Program Files\Terne pitagoriche\terne.exe' &
-running=$!
-trap 'kill "$running" 2>/dev/null || true' EXIT
-sleep 4  # its window is up
-rc=0; "$wine" "$setup" /S || rc=$?
-[ "$rc" -eq 2 ] || fail "the installer over a running copy exited with $rc"
-# Run in place, the uninstaller returns its own exit code. "_?=" takes the rest of the command
-# line unquoted, which only a batch file passes on as it stands.
-printf '@"%s" /S _?=C:\\Program Files\\Terne pitagoriche\r\n@exit /b %%errorlevel%%\r\n' \
-    "$uninstaller" >"$drive_c/uninstall-in-place.bat"
-rc=0; "$wine" cmd /c 'C:\uninstall-in-place.bat' || rc=$?
-[ "$rc" -eq 2 ] || fail "the uninstaller of a running copy exited with $rc"
-"$wine" "$uninstaller" /S  # as Windows runs it: from a copy in the temporary folder
-sleep 3
-for file in terne.exe uninstall.exe LICENSE.txt; do
-    [ -f "$folder/$file" ] || fail "$file removed while the program was running"
-done
-[ -e "$shortcut" ] || fail "shortcut removed while the program was running"
-"$wine" reg query "$key" >/dev/null 2>&1 || fail "uninstall entry removed while the program was running"
-"$wine" taskkill /IM terne.exe >/dev/null 2>&1 || kill "$running"
-wait "$running" || true
-echo "a running copy: installer and uninstaller refused, nothing changed"
-
-# The uninstaller runs a copy of itself from the temporary folder, and returns at once.
-"$wine" "$uninstaller" /S
-for _ in $(seq 150); do
-    [ -e "$folder" ] || break
-    sleep 0.2
-done
-[ ! -e "$folder" ] || fail "left behind: $(ls "$folder")"
-[ ! -e "$shortcut" ] || fail "shortcut left behind"
-if "$wine" reg query "$key" >/dev/null 2>&1; then
-    fail "uninstall entry left behind"
-fi
-echo "uninstalled: nothing left"
+rm -f "$drive_c/terne-setup.exe" "$drive_c/terne.msi" "$drive_c/terne-foreign.msi"

@@ -3,12 +3,13 @@
 # prefix: the same commit gives the same bytes; "/qn" installs the program folder, the
 # Start-menu shortcut and one uninstall entry in the width's own registry view, and the program
 # starts from there; a later version replaces it in place (here with the desktop shortcut too),
-# an earlier one is refused in Italian, and removal leaves nothing.
-# Usage: check_windows_msi.sh WINE MSI STAGE ARCH VERSION ICON -- WRITE_MSI_COMMAND...
+# an earlier one is refused in Italian, and removal leaves nothing. Given the package of the other
+# width, it installs first, and the package of the same version replaces it.
+# Usage: check_windows_msi.sh WINE MSI STAGE ARCH VERSION ICON OTHER_MSI|- -- WRITE_MSI_COMMAND...
 #        (TERNE_WINE_SESSION set; the command writes a package when given TEMPLATE's arguments)
 set -euo pipefail
-wine=$1 msi=$2 stage=$3 arch=$4 version=$5 icon=$6
-shift 7
+wine=$1 msi=$2 stage=$3 arch=$4 version=$5 icon=$6 other=$7
+shift 8
 write_msi=("$@")
 drive_c=$TERNE_WINE_SESSION/prefix/drive_c
 # shellcheck source=tests/install/windows_common.sh
@@ -37,6 +38,10 @@ msiinfo export "$msi" LaunchCondition | grep -qF 'più recente' ||
     fail "the refusal of a downgrade is not in Italian"
 msiinfo export "$msi" Property | grep -qP '^ARPPRODUCTICON\tterne.ico' || fail "no icon for the entry"
 
+other_width() {
+    [ "$(entries | wc -l)" -eq 1 ] || fail "entries: $(entries)"
+    [ -f "$drive_c/Program Files (x86)/Terne pitagoriche/terne.exe" ] || fail "not installed"
+}
 installed_once() {  # the program, its shortcut and one entry, in the width's registry view
     for file in terne.exe LICENSE.txt MinGW-w64-runtime.txt; do
         cmp "$stage/$file" "$folder/$file" || fail "$file not installed"
@@ -58,6 +63,7 @@ installed_once() {  # the program, its shortcut and one entry, in the width's re
 installed() {
     installed_once
     [ "$(value "$key" DisplayVersion)" = "$version" ] || fail "DisplayVersion"
+    [ ! -e "$drive_c/Program Files (x86)/Terne pitagoriche" ] || fail "the other width left behind"
     [ -z "$(desktop_shortcuts)" ] || fail "a desktop shortcut, which is off unless asked for"
     starts "${installed}terne.exe"
 }
@@ -78,10 +84,7 @@ nothing_left() {
     if "$wine" reg query "$machine_key" >/dev/null 2>&1; then fail "$machine_key left behind"; fi
 }
 
-entries | while read -r key; do  # what a run that was stopped left behind
-    [[ ${key##*\\} != \{* ]] || "$wine" msiexec /x "${key##*\\}" /qn </dev/null
-done
-
+clean_slate
 # exit code | command line | what must hold after it
 steps=(
     "0|msiexec /i C:\\terne.msi /qn|installed"
@@ -89,9 +92,13 @@ steps=(
     "1603|msiexec /i C:\\terne.msi /qn /l C:\\msi.log|refused"
     "0|msiexec /x C:\\terne-next.msi /qn|nothing_left"
 )
+if [ "$other" != - ]; then
+    cp "$other" "$drive_c/terne-other.msi"
+    steps=("0|msiexec /i C:\\terne-other.msi /qn|other_width" "${steps[@]}")
+fi
 for step in "${steps[@]}"; do
     IFS='|' read -r code command check <<<"$step"
     expect "$code" "$command"
     "$check"
 done
-rm -f "$drive_c/terne.msi" "$drive_c/terne-next.msi" "$drive_c/msi.log"
+rm -f "$drive_c/terne.msi" "$drive_c/terne-next.msi" "$drive_c/terne-other.msi" "$drive_c/msi.log"

@@ -7,7 +7,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # Runs a Windows command line as it stands, as a deployment script does, and prints its exit code:
 # through the shell Wine gives only the code modulo 256, and quotes any argument with spaces.
 code_of() {
-    printf '@%s\r\n@echo %%errorlevel%%>C:\\exit-code.txt\r\n' "$1" >"$drive_c/run.bat"
+    printf '@%s\r\n@>C:\\exit-code.txt echo %%errorlevel%%\r\n' "$1" >"$drive_c/run.bat"
     "$wine" cmd /c 'C:\run.bat' >/dev/null 2>&1 || true
     tr -dc '0-9' <"$drive_c/exit-code.txt"
     rm -f "$drive_c/exit-code.txt"
@@ -28,12 +28,27 @@ value() {
     "$wine" reg query "$1" /v "$2" </dev/null 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 
-# The uninstall entries whose DisplayName is the program's, one key a line.
+# The uninstall entries whose DisplayName is the program's, in either registry view, one key a
+# line.
 entries() {
-    "$wine" reg query "$uninstall_root" 2>/dev/null | tr -d '\r' | grep '^HKEY_LOCAL_MACHINE.*\\.' |
-        sed 's/^HKEY_LOCAL_MACHINE/HKLM/' | while read -r key; do
-            [ "$(value "$key" DisplayName)" != "Terne pitagoriche" ] || echo "$key"
-        done
+    local root
+    for root in "$uninstall_root" "${uninstall_root/Software/Software\\Wow6432Node}"; do
+        { "$wine" reg query "$root" 2>/dev/null || true; } | tr -d '\r' |
+            sed -n 's/^HKEY_LOCAL_MACHINE\(.*\\.*\)/HKLM\1/p' | while read -r key; do
+                [ "$(value "$key" DisplayName)" != "Terne pitagoriche" ] || echo "$key"
+            done
+    done
+}
+
+# Removes what a run that was stopped left installed.
+clean_slate() {
+    entries | while read -r key; do
+        if [[ ${key##*\\} == \{* ]]; then
+            "$wine" msiexec /x "${key##*\\}" /qn </dev/null
+        else
+            code_of "$(value "$key" QuietUninstallString)" >/dev/null
+        fi
+    done
 }
 
 # The Start-menu shortcut: in the common Start menu, or in the user's, where Wine puts a
