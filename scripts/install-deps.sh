@@ -17,6 +17,7 @@ case "${1:-}" in
                      desktop-file-utils appstream dpkg-dev file man-db reuse shellcheck
                      debhelper lintian devscripts libglib2.0-bin xdotool
                      g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 nsis
+                     wixl msitools python3-olefile osslsigncode openssl
                      g++-mingw-w64-i686 binutils-mingw-w64-i686 wine32:i386 "${web[@]}") ;;
     web) packages=("${web[@]}") ;;
     bench) packages=("${build[@]}" libbenchmark-dev xvfb xauth xdotool bc

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Signs Windows programs and packages in place with Authenticode (osslsigncode), with the
-# certificate and key of a PKCS#12 file whose password is the first line of PASSWORD_FILE.
+# certificate and key of a PKCS#12 file whose password is the first line of PASSWORD_FILE. A
+# signature carries the time it was made: signed files differ from one signing to the next.
 # Usage: sign.sh CERT.p12 PASSWORD_FILE FILE...
 set -euo pipefail
 cert=$1 password=$2
