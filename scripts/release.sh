@@ -14,7 +14,10 @@ SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH
 signing=(-DTERNE_SIGN_CERT= -DTERNE_SIGN_PASSWORD_FILE=)
 if [ "${1:-}" = --sign ]; then
-    [ $# -eq 3 ] && [ -f "$2" ] && [ -f "$3" ] || { echo "usage: $0 --sign CERT.p12 PASSWORD_FILE" >&2; exit 2; }
+    if [ $# -ne 3 ] || [ ! -f "$2" ] || [ ! -f "$3" ]; then
+        echo "usage: $0 --sign CERT.p12 PASSWORD_FILE" >&2
+        exit 2
+    fi
     signing=(-DTERNE_SIGN_CERT="$(realpath "$2")" -DTERNE_SIGN_PASSWORD_FILE="$(realpath "$3")")
 fi
 if [ "${1:-}" != --reuse ]; then

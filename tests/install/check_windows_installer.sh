@@ -19,7 +19,10 @@ cp "$setup" "$drive_c/terne-setup.exe"
 cp "$msi" "$drive_c/terne.msi"
 [ -z "$foreign_msi" ] || cp "$foreign_msi" "$drive_c/terne-foreign.msi"
 clean_slate
-unix() { echo "$drive_c/$(echo "${1#C:\\}" | tr '\\' /)"; }
+unix() {  # where a path of drive C is on this side
+    local path=${1#C:\\}
+    echo "$drive_c/${path//\\//}"
+}
 
 installed_in() {  # the program in FOLDER, and one entry, the setup's, that says so
     local folder
@@ -47,7 +50,9 @@ moved() {
     [ ! -e "$(unix "$default")" ] || fail "a second copy in $default"
 }
 msi_only() {
-    [ "$(entries | wc -l)" -eq 1 ] && [[ $(entries) == *\\{* ]] || fail "entries: $(entries)"
+    if [ "$(entries | wc -l)" -ne 1 ] || [[ $(entries) != *'\{'* ]]; then
+        fail "entries: $(entries)"
+    fi
     [ ! -e "$(unix "$default")/uninstall.exe" ] || fail "the setup installed beside the package"
 }
 nothing_left() {

@@ -15,7 +15,7 @@ drive_c=$TERNE_WINE_SESSION/prefix/drive_c
 # shellcheck source=tests/install/windows_common.sh
 source "$(dirname "$0")/windows_common.sh"
 folder="$drive_c/Program Files/Terne pitagoriche"
-installed='C:\Program Files\Terne pitagoriche\'
+installed="C:\\Program Files\\Terne pitagoriche\\"
 machine_key='HKLM\Software\Terne pitagoriche'
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -54,7 +54,7 @@ installed_once() {  # the program, its shortcut and one entry, in the width's re
     key=${keys[0]}
     [ "$(value "$key" Publisher)" = "Gli sviluppatori di terne" ] || fail "Publisher"
     [ "$(value "$key" InstallLocation)" = "$installed" ] || fail "InstallLocation"
-    [ "$(value "$key" NoModify)" = 0x1 ] && [ "$(value "$key" NoRepair)" = 0x1 ] ||
+    [ "$(value "$key" NoModify)$(value "$key" NoRepair)" = 0x10x1 ] ||
         fail "the entry offers to modify or repair"
     if [ "$arch" = x64 ] && "$wine" reg query "$key" /reg:32 >/dev/null 2>&1; then
         fail "the 64-bit package's entry is in the 32-bit view"

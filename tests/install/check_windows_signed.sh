@@ -48,5 +48,6 @@ expect 0 'C:\terne-setup.exe /S'
 signed "$folder/terne.exe" "$folder/uninstall.exe"
 expect 0 "$(value "$uninstall_root\\$app_id" QuietUninstallString)"
 "$wine" wineboot -r  # where Wine left the uninstaller's own file for the restart
-[ -z "$(entries)" ] && [ ! -e "$folder" ] || fail "the signed programs were not removed"
+[ -z "$(entries)" ] || fail "the signed setup's entry was not removed"
+[ ! -e "$folder" ] || fail "the signed programs were not removed"
 rm -f "$drive_c/terne-setup.exe" "$drive_c/terne.msi"
