@@ -1,6 +1,7 @@
+#!/usr/bin/env bash
 # What the Windows install checks share, sourced by them: commands run as a deployment tool runs
 # them, with their whole exit code, and the uninstall entries read back. Needs $wine and $drive_c.
-# shellcheck shell=bash disable=SC2154
+# shellcheck disable=SC2154
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
