@@ -4,7 +4,8 @@ unpacked into folders as a school publishes it, beside another program, and the 
 the school and its pupils do. The first visit downloads each file once; a second copy and the
 other program keep their caches; a new release unpacked over the old folder, or an index.html
 edited on the server, shows by the second opening, and offline afterwards; a host that redirects
-index.html to its folder opens both, online and offline.
+index.html to its folder opens both, online and offline; a copy taken off the server goes by the
+second opening, and the others stay.
 Usage: school_test.py chromium|firefox|webkit ZIP   (works in the current folder)"""
 import collections
 import pathlib
@@ -70,6 +71,10 @@ class School:
               await new Promise((r) => setTimeout(r, 20));
             }
             return false;""" % folder)
+
+    def workers(self):
+        return sorted(self.page.eval(
+            "return (await navigator.serviceWorker.getRegistrations()).map((r) => r.scope);"))
 
     def caches(self):
         return sorted(self.page.eval("return await caches.keys();"))
@@ -178,8 +183,24 @@ def main():
                     expect(where, school.open("moved", file), [first, True])
             server.offline(False)
             expect("the other program's cache", "other program" in school.caches(), True)
+
             page.collect_problems()
             failures += ["console: " + p for p in page.problems]
+
+            # A copy taken off the server: what the server says by the second opening, and the
+            # other copies and programs keep theirs. Last, as the browser's reports of the server's
+            # 404s are expected.
+            shutil.rmtree(served / "two")
+            shown = [school.open("two")]
+            school.quiet()
+            shown.append(school.open("two"))
+            school.quiet()
+            expect("a withdrawn copy at the second opening", shown[1], [None, False])
+            print("withdrawn: openings show %r" % shown, flush=True)
+            expect("caches after a withdrawal", sorted({c.rsplit(" ", 1)[0] if c.startswith("terne ") else c
+                                                        for c in school.caches()}),
+                   ["other program", "terne %smoved/" % server.url, "terne %sone/" % server.url])
+            expect("workers after a withdrawal", school.workers(), [server.url + f + "/" for f in ("moved", "one")])
     finally:
         browser.quit()
     for failure in failures:
