@@ -11,6 +11,11 @@ import pathlib
 import shutil
 
 
+# Where scripts are turned off, the alert says that this browser cannot run the program (its
+# <noscript>), not that the site forbids it.
+NOSCRIPT_STYLE = "#Failure .site{display:none}"
+
+
 def sha256(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
@@ -85,7 +90,7 @@ def main():
     csp = "; ".join([
         "default-src 'none'",
         "script-src " + " ".join(sha256(s) for s in (start, script, module)) + " 'wasm-unsafe-eval'",
-        "style-src " + sha256(style),
+        "style-src " + sha256(style) + " " + sha256(NOSCRIPT_STYLE),
         "font-src data:",
         "img-src 'self' data:",
         "manifest-src 'self'",
@@ -96,7 +101,7 @@ def main():
     icon = next(i for i in args.icon if i.name.endswith("-32.png"))
     page = args.template.read_text(encoding="utf-8")
     for key, value in (("@CSP@", csp), ("@TITLE@", args.title_file.read_text(encoding="utf-8").strip()), ("@DESCRIPTION@", args.description),
-                       ("@ICON@", data_uri(icon, "image/png")), ("@STYLE@", style), ("@START@", start),
+                       ("@ICON@", data_uri(icon, "image/png")), ("@STYLE@", style), ("@NOSCRIPT_STYLE@", NOSCRIPT_STYLE), ("@START@", start),
                        ("@MARKUP@", markup), ("@PAGE@", script), ("@MODULE@", module)):
         page = page.replace(key, value)
 

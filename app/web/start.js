@@ -18,20 +18,37 @@ var Terne = (function () {
   fit();
   addEventListener('resize', fit);
 
-  // A page that cannot start says so, whatever the cause: no WebAssembly, a server that forbids
-  // compiling it, a module cut short or corrupted on its way.
+  // A page that cannot start says so, whatever the cause: no WebAssembly, a module cut short or
+  // corrupted on its way, or a policy the server sent that forbids compiling it, which is the
+  // site's to mend, not the browser's.
   let failed = false;
-  function fail() {
-    if (failed) {
-      return;
-    }
-    failed = true;
+  let forbidden = false;
+  function say() {
     const alert = document.getElementById('Failure');
-    const said = alert.textContent;
     alert.textContent = '';
-    root.dataset.failed = '';
-    setTimeout(() => { alert.textContent = said; }, 0);  // new text: a screen reader says it
+    setTimeout(() => {  // new text: a screen reader says it
+      alert.textContent = forbidden ? alert.dataset.site : alert.dataset.browser;
+    }, 0);
   }
+  function fail(error) {
+    // WebKit tells of a policy's refusal only in the error it gives.
+    if (error && /content security policy/i.test(String(error.message))) {
+      forbidden = true;
+    }
+    if (!failed) {
+      failed = true;
+      root.dataset.failed = '';
+      say();
+    }
+  }
+  document.addEventListener('securitypolicyviolation', () => {
+    if (!forbidden) {
+      forbidden = true;
+      if (failed) {
+        say();
+      }
+    }
+  });
   Module.onAbort = fail;
   addEventListener('load', () => {
     if (!('compiled' in Module)) {

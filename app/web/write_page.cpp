@@ -46,11 +46,16 @@ std::optional<FontMetrics> ReadMetrics(const char* path) {
     return metrics;
 }
 
-// What the page says, above the window, when its program cannot run: shown as written where no
-// script runs at all, and by the page's script on any other failure.
+// What the page says, above the window, when its program cannot run: that this browser cannot,
+// shown as written where scripts are turned off and by the page's script on any failure of the
+// browser's; or that the site forbids it, where a policy the server sent keeps the page's scripts
+// from running, or its program from compiling.
 constexpr std::string_view kCannotRun =
     "Impossibile: il programma non può funzionare in questo browser. Aggiornalo, oppure apri la "
     "pagina con un altro browser.";
+constexpr std::string_view kSiteForbids =
+    "Impossibile: le impostazioni del sito impediscono al programma di funzionare. Avvisa chi "
+    "gestisce il sito.";
 
 std::string Id(const ControlRow& control) {
     return control.index == kNoIndex
@@ -100,8 +105,11 @@ std::string Markup() {
     for (const std::size_t row : kTabOrder) {
         cycle += (cycle.empty() ? "" : " ") + Id(kControls[row]);
     }
-    std::string html = "<p id=\"Failure\" role=\"alert\">" + Escaped(kCannotRun) +
-                       "</p>\n<main id=\"Form1\" data-cycle=\"" + cycle + "\">\n";
+    // Where scripts run but none of the page's may, the site's policy is the cause.
+    std::string html = "<p id=\"Failure\" role=\"alert\" data-browser=\"" + Escaped(kCannotRun) +
+                       "\" data-site=\"" + Escaped(kSiteForbids) + "\"><span class=\"site\">" +
+                       Escaped(kSiteForbids) + "</span><noscript>" + Escaped(kCannotRun) +
+                       "</noscript></p>\n<main id=\"Form1\" data-cycle=\"" + cycle + "\">\n";
     for (const ControlRow& control : kControls) {
         std::string common =
             "id=\"" + Id(control) + "\" data-name=\"" + Escaped(ObjectName(control)) + "\"";

@@ -381,12 +381,13 @@ def check_works(page, what):
 
 def check_cannot_start(page, broken):
     """A page whose program cannot run says so, in a visible alert, in every case the browser can
-    be brought to: `broken` maps each case to the address of a page that has it."""
+    be brought to: `broken` maps each case to the address of a page that has it and what the alert
+    says there."""
     failures = []
     cases = list(broken.items())
     if hasattr(page.browser, "without_webassembly"):
-        cases.append(("no WebAssembly", page.url))
-    for case, url in cases:
+        cases.append(("no WebAssembly", (page.url, CANNOT_RUN)))
+    for case, (url, said) in cases:
         page.collect_problems()
         if case == "no WebAssembly":
             with page.browser.without_webassembly():
@@ -395,13 +396,13 @@ def check_cannot_start(page, broken):
             page.browser.go(url)
         shown = page.eval("""for (let i = 0; i < 100; ++i) {
               const f = document.getElementById('Failure');
-              if (f && f.offsetHeight > 0 && f.textContent) break;
+              if (f && f.offsetHeight > 0 && f.innerText) break;
               await new Promise((r) => setTimeout(r, 20));
             }
             const f = document.getElementById('Failure');
-            return [f.getAttribute('role'), f.offsetHeight > 0, f.textContent,
+            return [f.getAttribute('role'), f.offsetHeight > 0, f.innerText.trim(),
                     'ready' in document.documentElement.dataset];""")
-        wanted = ["alert", True, CANNOT_RUN, False]
+        wanted = ["alert", True, said, False]
         if shown != wanted:
             failures.append("%s: the alert shows %r" % (case, shown))
         page.forget_problems()  # what the browser says of the failure is expected
@@ -410,6 +411,8 @@ def check_cannot_start(page, broken):
 
 CANNOT_RUN = ("Impossibile: il programma non può funzionare in questo browser. Aggiornalo, oppure apri la "
               "pagina con un altro browser.")
+SITE_FORBIDS = ("Impossibile: le impostazioni del sito impediscono al programma di funzionare. Avvisa chi gestisce "
+                "il sito.")
 
 
 def check_early_click(page, slow):

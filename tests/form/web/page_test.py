@@ -20,10 +20,12 @@ from nginx import Nginx
 from page import Page, run_behaviour
 
 # Served beside the page, each with a server header of its own: a server whose Content-Security-
-# Policy forbids compiling WebAssembly, and one that forbids the page's scripts.
+# Policy forbids compiling WebAssembly, one that forbids the page's scripts, and one that admits
+# only files of its own (the page's scripts and style are in the page). The alert names the site.
 BROKEN_BY_SERVER = {
     "a server that forbids compiling WebAssembly": ("csp-no-wasm", "script-src 'unsafe-inline'"),
     "a server that forbids the page's scripts": ("csp-no-script", "script-src 'none'"),
+    "a server that admits only its own files": ("csp-self", "default-src 'self'"),
 }
 
 
@@ -61,17 +63,18 @@ def changed_copy(site, folder, change):
 
 def broken_copies(site, served):
     """Copies of the page that reach the browser damaged: its module corrupted on the way (still
-    base64, no longer WebAssembly), and the page cut off halfway through its module. Returns
-    {case: folder name}."""
+    base64, no longer WebAssembly), and the page cut off halfway through its module; and copies
+    that the server breaks. Returns {case: (folder name, what the alert says)}."""
     changed_copy(site, served / "corrupted", lambda s: s.replace("'\\0asm", "'\\0asl", 1))
     page = (site / "index.html").read_text()
     start, end = module_script(page)
     shutil.copytree(site, served / "cut")
     (served / "cut" / "index.html").write_text(page[:(start + end) // 2])
-    made = {"a corrupted module": "corrupted", "a page cut off in its module": "cut"}
+    made = {"a corrupted module": ("corrupted", checks.CANNOT_RUN),
+            "a page cut off in its module": ("cut", checks.CANNOT_RUN)}
     for case, (name, _) in BROKEN_BY_SERVER.items():
         shutil.copytree(site, served / name)
-        made[case] = name
+        made[case] = (name, checks.SITE_FORBIDS)
     return made
 
 
@@ -149,7 +152,8 @@ def main():
                      (checks.check_screens, ()), (checks.check_accessibility, (axe,)), (checks.check_privacy, ()),
                      (checks.check_icons, (folder,)),
                      (checks.check_early_click, (server.url + slow + "/",)),
-                     (checks.check_cannot_start, ({case: server.url + n + "/" for case, n in broken.items()},)),
+                     (checks.check_cannot_start,
+                      ({case: (server.url + n + "/", said) for case, (n, said) in broken.items()},)),
                      (check_file, (folder,)), (check_offline, (server,))]
             for check, args in cases:
                 found = check(page, *args)
