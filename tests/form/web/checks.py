@@ -244,7 +244,8 @@ SCREENS = [(1280, 800), (1180, 820), (393, 852), (360, 640)]
 def check_screens(page):
     """On a computer, a tablet across and two phones: the window inside the screen, at full size
     where it fits and never larger, the page never scrolling sideways, a tap on Text1 reaching
-    Text1, and the warning centred on the window and scaled with it."""
+    Text1, and the warning centred on the window and scaled with it; and on a phone turned and
+    turned back, the window fitted anew each time, never left smaller."""
     failures = []
     touch = "mouse" if page.browser.name == "webkit" else "touch"  # its driver has no touch
     for width, height in SCREENS:
@@ -275,6 +276,18 @@ def check_screens(page):
             full = box[2]
         elif abs(box[2] - full * scale) > 1.5:
             failures.append("%s: the warning is %.1f px wide, the window's scale makes it %.1f" % (where, box[2], full * scale))
+    # A phone turned, and turned back, without opening the page again: opened upright, and across.
+    for turns in (((360, 640), (640, 360), (360, 640)), ((640, 360), (360, 640))):
+        page.browser.viewport(*turns[0], mobile=True)
+        page.open()
+        for width, height in turns:
+            page.browser.viewport(width, height, mobile=True)
+            page.settle()
+            shown = page.eval("return [document.getElementById('Form1').getBoundingClientRect().width,"
+                              " visualViewport.scale];")
+            if abs(shown[0] - 478 * min(1, width / 478)) > 1 or shown[1] < 0.99:
+                failures.append("turned to %d×%d after %s: the window %.1f px wide, zoomed to %.3f" % (
+                    width, height, "×".join(map(str, turns[0])), shown[0], shown[1]))
     page.browser.viewport(800, 600)
     return failures
 
