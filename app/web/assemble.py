@@ -94,6 +94,7 @@ def main():
         "font-src data:",
         "img-src 'self' data:",
         "manifest-src 'self'",
+        "connect-src 'self'",
         "worker-src 'self'",
         "base-uri 'none'",
         "form-action 'none'",

@@ -189,10 +189,21 @@
     manifest.href = 'manifest.webmanifest';
     document.head.appendChild(manifest);
   }
-  // Once the program has started: the tooltips of boxes that came back, and offline use.
+  // Once the program has started: the tooltips of boxes that came back, offline use, and the
+  // newest page for the next opening.
   function started() {
     boxes().forEach((edit) => edit.value && Module._Form1_RefreshTip(Terne.rowOf(edit)));
     offline();
+    revalidate();
+  }
+  // Where no worker answers (plain HTTP, or a first visit), a server that sends no Cache-Control
+  // leaves the page in the browser's HTTP cache looking fresh for a tenth of its age: hours or
+  // days after the school has put a new release in place. Asked for again here, past that cache,
+  // the server answers with the new page (or a 304, without a body), and the next opening shows it.
+  function revalidate() {
+    if (served && !(navigator.serviceWorker && navigator.serviceWorker.controller)) {
+      fetch(location.href.split('#')[0], {cache: 'no-cache'}).catch(() => {});
+    }
   }
   function offline() {
     if (served && 'serviceWorker' in navigator && window.isSecureContext) {

@@ -29,6 +29,10 @@ for (const level of ['error', 'warn']) {
 # Run before any script of a page: a browser without WebAssembly.
 NO_WEBASSEMBLY = "delete globalThis.WebAssembly;"
 
+# A name for this machine that makes no secure context, as a school's http:// server is: Chromium
+# and Firefox map it to 127.0.0.1.
+PLAIN_HOST = "school.test"
+
 KEYS = {"Tab": "\ue004", "Enter": "\ue006", "Esc": "\ue00c", "Space": " ", "Shift": "\ue008",
         "Control": "\ue009", "End": "\ue010"}
 
@@ -94,6 +98,7 @@ class Chromium(Browser):
                          "--no-first-run", "--disable-background-networking", "--disable-sync",
                          "--disable-component-update", "--disable-default-apps",
                          "--disable-back-forward-cache",
+                         "--host-resolver-rules=MAP %s 127.0.0.1" % PLAIN_HOST,
                          "--user-data-dir=" + self.profile):
             options.add_argument(argument)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
@@ -179,6 +184,7 @@ class Firefox(Browser):
         "extensions.update.enabled": False, "browser.startup.homepage_override.mstone": "ignore",
         "security.fileuri.strict_origin_policy": True,
         "browser.sessionhistory.max_total_viewers": 0,  # no back/forward cache
+        "network.dns.localDomains": PLAIN_HOST,
     }
 
     def __init__(self):

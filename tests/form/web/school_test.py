@@ -8,6 +8,7 @@ index.html to its folder opens both, online and offline; a copy taken off the se
 second opening, and the others stay.
 Usage: school_test.py chromium|firefox|webkit ZIP   (works in the current folder)"""
 import collections
+import os
 import pathlib
 import re
 import shutil
@@ -38,9 +39,14 @@ def unpack(zip_path, folder):
         shutil.copytree(page_test.unpack(zip_path, pathlib.Path(temporary)), folder, dirs_exist_ok=True)
 
 
-def next_release(zip_path, new_zip, description):
-    """The next release as the build would make it: new content (the page's description), a
-    worker naming a new cache, and every file dated a day later."""
+def next_release(zip_path, folder, description):
+    """The next release as the build would make it: a higher version wherever the old one was
+    named, new content (the page's description), a worker naming a new cache, and every file dated
+    a day later. Returns the zip, in `folder`."""
+    version = re.search(r"-(\d+\.\d+)-", zip_path.name).group(1)
+    major, minor = version.split(".")
+    higher = "%s.%0*d" % (major, len(minor), int(minor) + 1)
+    new_zip = folder / zip_path.name.replace(version, higher)
     with zipfile.ZipFile(zip_path) as old, zipfile.ZipFile(new_zip, "w", zipfile.ZIP_DEFLATED) as new:
         for info in old.infolist():
             data = old.read(info)
@@ -49,15 +55,16 @@ def next_release(zip_path, new_zip, description):
             elif info.filename.endswith("/sw.js"):
                 data = re.sub(rb"(const CACHE = PREFIX \+ ')[0-9a-f]+", b"\\g<1>" + description.encode().hex()[:16].encode(), data)
             stamp = time.localtime(time.mktime(info.date_time + (0, 0, -1)) + 86400)[:6]
-            new.writestr(zipfile.ZipInfo(info.filename, stamp), data)
+            new.writestr(zipfile.ZipInfo(info.filename.replace(version, higher), stamp), data)
+    return new_zip
 
 
 class School:
     def __init__(self, page, server):
         self.page, self.server = page, server
 
-    def open(self, folder, file=""):
-        self.page.url = self.server.url + folder + "/" + file
+    def open(self, folder, file="", server=None):
+        self.page.url = (server or self.server.url) + folder + "/" + file
         self.page.open()
         return self.page.eval("return [(document.querySelector('meta[name=description]') || {}).content,"
                               " 'ready' in document.documentElement.dataset];")
@@ -93,6 +100,13 @@ class School:
         return asked
 
 
+def dated(folder, days):
+    """Every file of a folder dated `days` ago, as a release that long on the server."""
+    stamp = time.time() - days * 86400
+    for item in folder.rglob("*"):
+        os.utime(item, (stamp, stamp))
+
+
 def downloads(requests):
     return collections.Counter(path for _, path, status, size in requests if status == 200 and size > 0)
 
@@ -102,16 +116,18 @@ def summary(requests):
 
 
 def main():
-    name, zip_path = sys.argv[1:3]
+    name, zip_path = sys.argv[1], pathlib.Path(sys.argv[2])
     work = pathlib.Path.cwd() / ("school-" + name)
     shutil.rmtree(work, ignore_errors=True)
     served = work / "served"
-    for folder in ("one", "two", "moved"):
+    for folder in ("two", "moved", "plain"):
         unpack(zip_path, served / folder)
     (served / "other").mkdir()
     (served / "other" / "index.html").write_text(OTHER)
-    release = work / "next.zip"
-    next_release(zip_path, release, "the next release")
+    # The first copy as the README says to put it, and every release after it: the zip unpacked
+    # into the server's folder (`unzip -o`), whatever its version.
+    one = page_test.unpack(zip_path, served).name
+    release = next_release(zip_path, work, "the next release")
     original = zipfile.ZipFile(zip_path).read(zipfile.ZipFile(zip_path).namelist()[0].split("/")[0] + "/index.html")
     first = re.search(rb'<meta name="description" content="([^"]*)', original).group(1).decode()
 
@@ -130,8 +146,8 @@ def main():
             server.requests()
 
             # The first visit: each file downloaded once, the page's own answered with a 304.
-            expect("the first visit", school.open("one"), [first, True])
-            expect("kept for offline use", school.kept_offline("one"), True)
+            expect("the first visit", school.open(one), [first, True])
+            expect("kept for offline use", school.kept_offline(one), True)
             visit = school.quiet()
             twice = {path: n for path, n in downloads(visit).items() if n > 1}
             print("first visit: " + summary(visit), flush=True)
@@ -145,31 +161,31 @@ def main():
             school.quiet()
 
             # A new release unpacked over the old folder: shown by the second opening at the latest.
-            unpack(release, served / "one")
-            shown = [school.open("one")[0]]
+            page_test.unpack(release, served)
+            shown = [school.open(one)[0]]
             update = school.quiet()
-            shown.append(school.open("one")[0])
+            shown.append(school.open(one)[0])
             update += school.quiet()
             expect("the openings after an update", shown[1], "the next release")
             print("update: openings show %r; %s" % (shown, summary(update)), flush=True)
             caches = school.caches()
             expect("caches after the update", [c.rsplit(" ", 1)[0] if c.startswith("terne ") else c for c in caches],
-                   ["other program", "terne %sone/" % server.url, "terne %stwo/" % server.url])
+                   ["other program", "terne %s%s/" % (server.url, one), "terne %stwo/" % server.url])
 
             # Offline: each copy, the new one and the old one.
             server.offline()
-            expect("the updated copy offline", school.open("one"), ["the next release", True])
+            expect("the updated copy offline", school.open(one), ["the next release", True])
             failures.extend(checks.check_works(page, "the updated copy offline"))
             expect("the other copy offline", school.open("two"), [first, True])
             failures.extend(checks.check_works(page, "the other copy offline"))
             server.offline(False)
 
             # index.html edited on the server, nothing else.
-            index = served / "one" / "index.html"
+            index = served / one / "index.html"
             index.write_text(index.read_text().replace("the next release", "edited by the school"))
-            shown = [school.open("one")[0]]
+            shown = [school.open(one)[0]]
             school.quiet()
-            shown.append(school.open("one")[0])
+            shown.append(school.open(one)[0])
             expect("the openings after an edit", shown[1], "edited by the school")
 
             # A host that sends index.html to the folder.
@@ -187,6 +203,26 @@ def main():
             page.collect_problems()
             failures += ["console: " + p for p in page.problems]
 
+            # Over plain HTTP, where no worker runs, from a server that sends no Cache-Control: a
+            # release 50 days old looks fresh to the browser's cache for five more days.
+            if name in ("chromium", "firefox"):
+                plain = server.url.replace("127.0.0.1", browsers.PLAIN_HOST)
+                dated(served / "plain", 50)
+                expect("over HTTP", school.open("plain", server=plain), [first, True])
+                expect("over HTTP, a secure context", page.eval("return window.isSecureContext;"), False)
+                school.quiet()
+                school.open("plain", server=plain)
+                school.quiet()
+                unpack(release, served / "plain")
+                dated(served / "plain", 1)
+                shown = [school.open("plain", server=plain)[0]]
+                school.quiet()
+                shown.append(school.open("plain", server=plain)[0])
+                expect("over HTTP, the openings after an update", shown[1], "the next release")
+                print("over HTTP, update: openings show %r" % shown, flush=True)
+            else:  # its automation session keeps no HTTP cache, and has no name for this machine
+                print("not tried here: plain HTTP")
+
             # A copy taken off the server: what the server says by the second opening, and the
             # other copies and programs keep theirs. Last, as the browser's reports of the server's
             # 404s are expected.
@@ -199,8 +235,8 @@ def main():
             print("withdrawn: openings show %r" % shown, flush=True)
             expect("caches after a withdrawal", sorted({c.rsplit(" ", 1)[0] if c.startswith("terne ") else c
                                                         for c in school.caches()}),
-                   ["other program", "terne %smoved/" % server.url, "terne %sone/" % server.url])
-            expect("workers after a withdrawal", school.workers(), [server.url + f + "/" for f in ("moved", "one")])
+                   ["other program", "terne %smoved/" % server.url, "terne %s%s/" % (server.url, one)])
+            expect("workers after a withdrawal", school.workers(), [server.url + f + "/" for f in sorted(("moved", one))])
     finally:
         browser.quit()
     for failure in failures:
