@@ -32,8 +32,9 @@ void Form1::Fail(const std::string& what) {
     throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
 }
 
-Form1::Form1(std::string decimal_separator)
+Form1::Form1(std::string decimal_separator, Announcer announce)
     : background_(CreateSolidBrush(ToColorRef(kForm1.background))),
+      announce_(std::move(announce)),
       commands_(*this, std::move(decimal_separator)) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     if (!background_) {
@@ -160,7 +161,13 @@ std::optional<LRESULT> Form1::OnCommand(WPARAM wparam, LPARAM lparam) {
         return std::nullopt;
     }
     if (const ClickHandler handler = HandlerOf(row)) {
+        const std::size_t verdicts = verdicts_written_;
         (commands_.*handler)();
+        // The focus stays on the button, and no control would say the verdict: it is told once
+        // the command has written it whole (VERIFICA writes "è", then "non è" where it is not).
+        if (verdicts_written_ != verdicts && announce_) {
+            announce_(hwnd_, BoxWide(VerdictSentence(GetText(TextBox::Text12))));
+        }
         return 0;
     }
     return std::nullopt;
@@ -258,6 +265,9 @@ void Form1::SetText(TextBox box, std::string_view text) {
     const HWND edit = this->box(box);
     SetWindowTextW(edit, BoxWide(text).c_str());  // cut at the box's limit by the box
     ShowBeginning(edit);                          // a long text shows its beginning, not its tail
+    if (box == TextBox::Text12 && !text.empty()) {
+        ++verdicts_written_;  // AZZERA empties the box
+    }
 }
 
 void Form1::ShowMessage(std::string_view prompt) {

@@ -15,14 +15,16 @@
 #include "check/form_surface.h"
 #include "form/commands.h"
 #include "form/control_table.h"
+#include "form/win32/announce.h"
 #include "form/win32/fonts.h"
 #include "form/win32/keys.h"
 
 class Form1 : public FormSurface {
   public:
     // Creates the window, hidden. `decimal_separator` is the one the squares are written with
-    // (the user's locale's).
-    explicit Form1(std::string decimal_separator = ".");
+    // (the user's locale's); `announce` tells screen readers each verdict VERIFICA writes, as
+    // the sentence the verdict row reads.
+    explicit Form1(std::string decimal_separator = ".", Announcer announce = NotifyScreenReaders);
     ~Form1() override;
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
@@ -76,7 +78,9 @@ class Form1 : public FormSurface {
     GdiObject<HBRUSH> background_;
     HWND saved_focus_ = nullptr;  // given back the focus when the window is activated again
     HWND tooltip_ = nullptr;
-    std::wstring tooltip_text_;  // what the tooltip shows now
+    Announcer announce_;
+    std::size_t verdicts_written_ = 0;  // each verdict a command has written
+    std::wstring tooltip_text_;         // what the tooltip shows now
     int dpi_ = 96;
     Commands commands_;
 };

@@ -4,7 +4,11 @@
 #include <climits>
 
 void Form1Test::Open(const char* separator) {
-    form_ = std::make_unique<Form1>(separator);
+    announced_.clear();
+    form_ = std::make_unique<Form1>(separator, [this](HWND window, std::wstring_view sentence) {
+        EXPECT_EQ(window, form_->hwnd());
+        announced_.emplace_back(sentence);
+    });
     watcher_ = std::make_unique<MessageWatcher>(form_->hwnd());
     form_->Show();
     Pump(50);

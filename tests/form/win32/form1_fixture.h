@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "form/win32/form1.h"
 #include "tests/form/win32/message_watcher.h"
@@ -37,4 +38,5 @@ class Form1Test : public testing::Test {
 
     std::unique_ptr<Form1> form_;
     std::unique_ptr<MessageWatcher> watcher_;
+    std::vector<std::wstring> announced_;  // what the window told screen readers, in order
 };

@@ -53,6 +53,34 @@ INSTANTIATE_TEST_SUITE_P(Shared, Form1Behaves,
                              return name;
                          });
 
+// Screen readers are told each verdict VERIFICA writes, as the verdict row reads it, the same
+// one again too; nothing where VERIFICA writes none, nor for AZZERA.
+TEST_F(Form1Test, TellsScreenReadersEachVerdict) {
+    struct Turn {
+        const char* entries[3];
+        const char* button;
+        std::vector<std::wstring> announced;
+    };
+    const std::wstring is = L"La TERNA \u00e8 Pitagorica";
+    const std::wstring is_not = L"La TERNA non \u00e8 Pitagorica";
+    // Entries are typed at the end of what the boxes hold; AZZERA empties them.
+    const Turn turns[] = {
+        {{"3", "4", "5"}, "Command2", {is}},
+        {{"", "", ""}, "Command2", {is, is}},
+        {{"", "", ""}, "Command1", {is, is}},
+        {{"", "", ""}, "Command2", {is, is}},  // the warning, and no verdict before it again
+        {{"2", "3", "4"}, "Command2", {is, is, is_not}},
+        {{"", "", ""}, "Command1", {is, is, is_not}},
+        {{"0", "4", "5"}, "Command2", {is, is, is_not}},
+    };
+    for (const Turn& turn : turns) {
+        TypeEntries(turn.entries[0], turn.entries[1], turn.entries[2]);
+        Click(turn.button);
+        Pump(50);
+        EXPECT_EQ(announced_, turn.announced) << turn.button << " after " << turn.entries[0];
+    }
+}
+
 // Real input is blocked while the warning is up, but posted clicks and commands reach the button
 // through the warning's own loop, as a screen reader's may.
 TEST_F(Form1Test, ClicksWhileTheWarningIsOpenStackNoWarnings) {
