@@ -2,6 +2,7 @@
 #include "form/qt/form1.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,12 @@ class Form1Accessible : public QAccessibleWidget {
   public:
     explicit Form1Accessible(Form1* form) : QAccessibleWidget(form, QAccessible::Window) {}
 
+    // The caption is the form's own name; screen readers also learn which program this is.
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Description ? ToQString(kApplicationTitle)
+                                                : QAccessibleWidget::text(kind);
+    }
+
     int childCount() const override { return static_cast<int>(kControls.size()); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) {
@@ -157,11 +164,22 @@ Form1::Form1(std::string decimal_separator, QWidget* parent)
             text_boxes_[BoxIndex(*box)] = static_cast<QLineEdit*>(controls_[row]);
         }
         if (const ClickHandler handler = HandlerOf(row)) {
-            connect(static_cast<QPushButton*>(controls_[row]), &QPushButton::clicked, this,
-                    [this, handler] { (commands_.*handler)(); });
+            connect(
+                static_cast<QPushButton*>(controls_[row]), &QPushButton::clicked, this,
+                [this, handler] {
+                    const std::size_t verdicts = verdicts_written_;
+                    (commands_.*handler)();
+                    // Told once the command has written it whole (VERIFICA writes "è",
+                    // then "non è" where it is not), never for a warning or AZZERA.
+                    if (verdicts_written_ != verdicts) {
+                        announcement_->Say(ToQString(VerdictSentence(GetText(TextBox::Text12))));
+                    }
+                });
         }
     }
 
+    announcement_ = new Announcement(this);
+    connect(qApp, &QApplication::focusChanged, announcement_, &Announcement::End);
     box(TextBox::Text1)->setFocus();
 }
 
@@ -174,6 +192,9 @@ std::string Form1::GetText(TextBox box) const {
 }
 
 void Form1::SetText(TextBox box, std::string_view text) {
+    if (box == TextBox::Text12 && !text.empty()) {
+        ++verdicts_written_;  // AZZERA empties the box
+    }
     QLineEdit* edit = this->box(box);
     // Cut here, between characters: the box itself would cut at its limit wherever it falls.
     const QString whole = BoxQString(text);

@@ -10,6 +10,7 @@
 #include "check/form_surface.h"
 #include "form/commands.h"
 #include "form/control_table.h"
+#include "form/qt/announcement.h"
 #include "form/qt/lost_windows.h"
 
 class QLineEdit;
@@ -34,6 +35,8 @@ class Form1 : public QWidget, public FormSurface {
 
     std::array<QWidget*, kControls.size()> controls_{};
     std::array<QLineEdit*, kTextBoxCount> text_boxes_{};
+    std::size_t verdicts_written_ = 0;  // each verdict a command has written
+    Announcement* announcement_;
     Commands commands_;
     LostWindows lost_windows_;
 };

@@ -1,5 +1,5 @@
 // What Form1 tells screen readers, through Qt's accessibility interfaces: its controls in the
-// reading order, and the boxes' names and hints.
+// reading order, the boxes' names and hints, and each verdict VERIFICA writes.
 #include "form/qt/form1.h"
 
 #include <QAccessible>
@@ -7,6 +7,19 @@
 
 #include "tests/form/qt/form1_fixture.h"
 #include "tests/form/qt/run_window_test.h"
+
+// What a notification says each time it appears.
+class NotificationsSeen : public QObject {
+  public:
+    explicit NotificationsSeen(QWidget* notification) { notification->installEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            said << QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+        }
+        return false;
+    }
+    QStringList said;
+};
 
 class Form1AccessibilityTest : public QObject, Form1Fixture {
     Q_OBJECT
@@ -31,6 +44,56 @@ class Form1AccessibilityTest : public QObject, Form1Fixture {
                  (QStringList{"Label1", "Label2", "Label9", "Text1", "Text2", "Text3"}));
     }
 
+    // Each verdict VERIFICA writes appears as a notification with the verdict row's sentence, the
+    // same one again too; none where VERIFICA writes no verdict, nor for AZZERA; and it goes once
+    // the focus moves on, so that no screen reader finds it when it may no longer be true.
+    void tellsEachVerdictAsANotification() {
+        QWidget* notification = nullptr;
+        for (QWidget* child : form_->findChildren<QWidget*>()) {
+            QAccessibleInterface* object = QAccessible::queryAccessibleInterface(child);
+            if (object != nullptr && object->role() == QAccessible::Notification) {
+                notification = child;
+            }
+        }
+        QVERIFY(notification != nullptr);
+        // A screen reader says a notification as it appears: what it says each time.
+        NotificationsSeen seen(notification);
+        const QString is = QStringLiteral("La TERNA è Pitagorica");
+        const QString is_not = QStringLiteral("La TERNA non è Pitagorica");
+        struct Turn {
+            QString entries[3];
+            const char* button;
+            QStringList said;
+        };
+        // Entries are typed at the end of what the boxes hold; AZZERA empties them.
+        const Turn turns[] = {
+            {{"3", "4", "5"}, "Command2", {is}},
+            {{"", "", ""}, "Command2", {is, is}},
+            {{"", "", ""}, "Command1", {is, is}},
+            {{"", "", ""}, "Command2", {is, is}},  // the warning, and no verdict before it again
+            {{"2", "3", "4"}, "Command2", {is, is, is_not}},
+            {{"", "", ""}, "Command1", {is, is, is_not}},
+            {{"0", "4", "5"}, "Command2", {is, is, is_not}},
+        };
+        for (const Turn& turn : turns) {
+            TypeEntries(turn.entries[0], turn.entries[1], turn.entries[2]);
+            button(turn.button)->setFocus();
+            QTest::keyClick(button(turn.button), Qt::Key_Space);
+            QCOMPARE(seen.said, turn.said);
+        }
+        // There while the focus stays on VERIFICA, with the focus left there; gone once it moves.
+        Activate();
+        TypeEntries("3", "4", "5");
+        button("Command2")->setFocus();
+        QTest::keyClick(button("Command2"), Qt::Key_Space);
+        QVERIFY(notification->isVisible());
+        QCOMPARE(Focused(), button("Command2"));
+        box(4)->setFocus();
+        QVERIFY(!notification->isVisible());
+        QVERIFY(
+            QAccessible::queryAccessibleInterface(notification)->text(QAccessible::Name).isEmpty());
+    }
+
     void textBoxesTellWhatTheyHold() {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
         const auto text = [&](const char* name, QAccessible::Text kind) {
@@ -53,6 +116,9 @@ class Form1AccessibilityTest : public QObject, Form1Fixture {
                  QStringLiteral("Verdetto: La TERNA … Pitagorica"));
         QCOMPARE(text("Command2", QAccessible::Name), QStringLiteral("VERIFICA"));
         QCOMPARE(text("Label1", QAccessible::Name), QStringLiteral("TERNE PITAGORICHE"));
+        // The window keeps its caption, and says which program it is.
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
+        QCOMPARE(window->text(QAccessible::Description), QStringLiteral("Terne pitagoriche"));
     }
 };
 

@@ -22,6 +22,10 @@ class Form1Fixture {
         form_ = std::make_unique<Form1>(separator);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        Activate();
+    }
+    // Without a window manager, a window whose warning has closed is not active again by itself.
+    void Activate() {
         // On Wayland only the compositor activates a window, and a headless one, with no seat,
         // never does: the window is made active in Qt, as a desktop's compositor would make it.
         if (QGuiApplication::platformName() == QLatin1String("wayland")) {
