@@ -16,6 +16,7 @@ case "${1:-}" in
                      xvfb xauth weston qt6-wayland dbus-daemon at-spi2-core libatspi2.0-dev
                      desktop-file-utils appstream dpkg-dev file man-db reuse shellcheck
                      debhelper lintian devscripts libglib2.0-bin xdotool
+                     orca openbox python3-pyatspi python3-speechd locales
                      g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 nsis
                      wixl msitools python3-olefile osslsigncode openssl
                      g++-mingw-w64-i686 binutils-mingw-w64-i686 wine32:i386 "${web[@]}") ;;

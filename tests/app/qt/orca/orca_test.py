@@ -1,0 +1,155 @@
+#!/usr/bin/python3
+"""The program heard through a real screen reader: GNOME's Orca, in Italian, on an X server and
+a window manager of the test's own, its speech written down instead of spoken
+(terne_speech.py), while a pupil's keys are pressed. One walk, a table of steps: the keys of each
+step, and what Orca must then have said by theme: a text said exactly once, a sentence never said.
+Usage: dbus-run-session -- orca_test.py PROGRAM"""
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = pathlib.Path(__file__).resolve().parent
+VERDICT = re.compile(r"La TERNA (non )?è Pitagorica")
+TO_VERIFICA_FROM_AZZERA = ["shift+Tab"] * 6
+
+# step: (what it shows, keys: "type:TEXT" or an xdotool key name, texts said exactly once,
+#        whether a verdict may be said at all)
+WALK = [
+    ("the window says which program it is", [], ["Terne pitagoriche"], False),
+    ("3, 4, 5 typed and Tab to VERIFICA", ["type:3", "Tab", "type:4", "Tab", "type:5", "Tab"],
+     ["VERIFICA pulsante"], False),
+    ("the verdict said once, after VERIFICA", ["space"], ["La TERNA è Pitagorica"], True),
+    ("the same verdict said again", ["space"], ["La TERNA è Pitagorica"], True),
+    ("2, 3, 4 typed over the entries, and Tab back to VERIFICA",
+     ["shift+Tab", "type:4", "shift+Tab", "type:3", "shift+Tab", "type:2", "Tab", "Tab", "Tab"], [],
+     False),
+    ("the other verdict said once", ["space"], ["La TERNA non è Pitagorica"], True),
+    ("Tab through the results to AZZERA, and AZZERA", ["Tab"] * 6 + ["space"], ["AZZERA pulsante"],
+     False),
+    ("VERIFICA on empty boxes: the warning read once", TO_VERIFICA_FROM_AZZERA + ["space"],
+     ["Impossibile: valori errati."], False),
+    ("Enter on the warning: no verdict said, the one before being no longer true", ["Return"], [],
+     False),
+]
+
+
+class Desktop:
+    """Xvfb, the accessibility bus with a screen reader announced, openbox and Orca."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.processes = []
+        self.log = folder / "speech.log"
+        self.log.touch()
+        locales = folder / "locales"
+        locales.mkdir()
+        subprocess.run(["localedef", "-i", "it_IT", "-f", "UTF-8", str(locales / "it_IT.UTF-8")],
+                       stderr=subprocess.DEVNULL)  # warnings give exit codes too
+        if not (locales / "it_IT.UTF-8").is_dir():
+            raise SystemExit("localedef made no Italian locale")
+        home = folder / "home"
+        (folder / "run").mkdir(mode=0o700)
+        self.env = dict(os.environ, HOME=str(home), XDG_RUNTIME_DIR=str(folder / "run"),
+                        XDG_CONFIG_HOME=str(home / ".config"), XDG_DATA_HOME=str(home / ".local/share"),
+                        XDG_CACHE_HOME=str(home / ".cache"), LOCPATH=str(locales), LANG="it_IT.UTF-8",
+                        GTK_MODULES="gail:atk-bridge", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                        TERNE_SPEECH_LOG=str(self.log), PYTHONPATH=str(HERE))
+        read, write = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                    "-noreset"], pass_fds=(write,))
+        os.close(write)
+        with os.fdopen(read) as display:
+            self.env["DISPLAY"] = ":" + display.readline().strip()
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        time.sleep(1)
+        for status in ("IsEnabled", "ScreenReaderEnabled"):
+            subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+                            "/org/a11y/bus", "--method", "org.freedesktop.DBus.Properties.Set",
+                            "org.a11y.Status", status, "<true>"], check=True, env=self.env,
+                           stdout=subprocess.DEVNULL)
+        self.start(["openbox"])  # without a window manager Orca hears nothing of a Qt window
+        prefs = folder / "prefs"
+        prefs.mkdir()
+        shutil.copyfile(HERE / "user-settings.conf", prefs / "user-settings.conf")
+        self.start(["/usr/bin/python3", "/usr/bin/orca", "--replace", "-u", str(prefs)])
+        if not self.wait_for(lambda lines: lines, 30):
+            raise SystemExit("Orca said nothing at its start")
+
+    def start(self, command, **options):
+        options.setdefault("stderr", subprocess.DEVNULL)
+        self.processes.append(subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL,
+                                               stdout=subprocess.DEVNULL, **options))
+        return self.processes[-1]
+
+    def said(self):
+        return self.log.read_text(encoding="utf-8").splitlines()
+
+    def wait_for(self, done, seconds):
+        end = time.time() + seconds
+        while time.time() < end:
+            if done(self.said()):
+                return True
+            time.sleep(0.1)
+        return False
+
+    def quiet(self, before, seconds=1.2, longest=10):
+        """Until Orca has said nothing new for `seconds`. Returns what it said after its first
+        `before` utterances."""
+        last, count, end = time.time(), len(self.said()), time.time() + longest
+        while time.time() - last < seconds and time.time() < end:
+            time.sleep(0.1)
+            now = len(self.said())
+            if now != count:
+                count, last = now, time.time()
+        return self.said()[before:]
+
+    def press(self, keys):
+        for key in keys:
+            command = ["xdotool", "type", key[5:]] if key.startswith("type:") else ["xdotool", "key", key]
+            subprocess.run(command, env=self.env, check=True)
+            time.sleep(0.3)
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.terminate()
+        for process in self.processes:
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+
+def main():
+    program = sys.argv[1]
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="terne-orca-"))
+    failures = []
+    desktop = Desktop(folder)
+    try:
+        desktop.quiet(0)
+        desktop.start([program])
+        for what, keys, once, verdict in WALK:
+            before = len(desktop.said())
+            desktop.press(keys)
+            said = desktop.quiet(before)
+            print("%s: %s" % (what, " | ".join(said)), flush=True)
+            for text in once:
+                times = sum(text in line for line in said)
+                if times != 1:
+                    failures.append("%s: %r said %d times" % (what, text, times))
+            if not verdict and any(VERDICT.search(line) for line in said):
+                failures.append("%s: a verdict said" % what)
+    finally:
+        desktop.close()
+        shutil.rmtree(folder, ignore_errors=True)
+    for failure in failures:
+        print("FAIL " + failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
