@@ -31,7 +31,7 @@ installed_in() {  # the program in FOLDER, and one entry, the setup's, that says
         cmp "$stage/$file" "$folder/$file" || fail "$file not installed in $1"
     done
     [ -f "$folder/uninstall.exe" ] || fail "no uninstaller"
-    strings -a "$(start_menu_shortcuts | head -1)" | grep -qF "$1\\terne.exe" ||
+    strings -a "$(start_menu_shortcuts | head -1)" | grep -F "$1\\terne.exe" >/dev/null ||
         fail "no Start-menu shortcut to $1\\terne.exe"
     [ -z "$(desktop_shortcuts)" ] || fail "a desktop shortcut, which is off unless chosen"
     [ "$(entries)" = "$setup_key" ] || fail "uninstall entries: $(entries)"
@@ -69,7 +69,7 @@ uninstalled() {
         if [ -e "$(unix "$folder")" ]; then
             [ "$(ls -A "$(unix "$folder")")" = uninstall.exe ] || fail "left: $(ls "$(unix "$folder")")"
             "$wine" reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
-                /v PendingFileRenameOperations | grep -qF "$folder\uninstall.exe" ||
+                /v PendingFileRenameOperations | grep -F "$folder\uninstall.exe" >/dev/null ||
                 fail "$folder\uninstall.exe is left for good"
             "$wine" wineboot -r
         fi

@@ -32,11 +32,11 @@ echo "reproducible; next version $next"
 summary=$(msiinfo suminfo "$msi")
 template=$([ "$arch" = x64 ] && echo 'x64;1040' || echo 'Intel;1040')
 grep -qxF "Template: $template" <<<"$summary" || fail "summary: $summary"
-msiinfo export "$msi" _ForceCodepage | tr -d '\r\0' | grep -qxP '1252\t_ForceCodepage' ||
+msiinfo export "$msi" _ForceCodepage | tr -d '\r\0' | grep -xP '1252\t_ForceCodepage' >/dev/null ||
     fail "the package's codepage is not 1252"
-msiinfo export "$msi" LaunchCondition | grep -qF 'più recente' ||
+msiinfo export "$msi" LaunchCondition | grep -F 'più recente' >/dev/null ||
     fail "the refusal of a downgrade is not in Italian"
-msiinfo export "$msi" Property | grep -qP '^ARPPRODUCTICON\tterne.ico' || fail "no icon for the entry"
+msiinfo export "$msi" Property | grep -P '^ARPPRODUCTICON\tterne.ico' >/dev/null || fail "no icon for the entry"
 
 other_width() {
     [ "$(entries | wc -l)" -eq 1 ] || fail "entries: $(entries)"
@@ -47,7 +47,7 @@ installed_once() {  # the program, its shortcut and one entry, in the width's re
         cmp "$stage/$file" "$folder/$file" || fail "$file not installed"
     done
     [ -n "$(start_menu_shortcuts)" ] || fail "no Start-menu shortcut"
-    strings -a "$(start_menu_shortcuts | head -1)" | grep -qF "${installed}terne.exe" ||
+    strings -a "$(start_menu_shortcuts | head -1)" | grep -F "${installed}terne.exe" >/dev/null ||
         fail "the Start-menu shortcut leads elsewhere"
     mapfile -t keys < <(entries)
     [ "${#keys[@]}" -eq 1 ] || fail "${#keys[@]} uninstall entries: ${keys[*]}"
