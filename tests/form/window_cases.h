@@ -1,4 +1,5 @@
-// What every window must show, read by the tests of each: the Tab cycle, and VERIFICA end to end.
+// What every window must show, read by the tests of each: the Tab cycle, VERIFICA end to end, and
+// what screen readers are told.
 #pragma once
 
 #include <array>
@@ -16,6 +17,25 @@ struct VerifyCase {
 };
 
 inline constexpr std::string_view kWarningCaption = "Terne pitagoriche";
+
+// Turns in one window: entries typed at the end of what the boxes hold, then a button pressed;
+// the sentence screen readers are then told ("": none). Each verdict VERIFICA writes, the same
+// one again too; nothing for a warning or AZZERA (which empties the boxes).
+struct SpokenTurn {
+    std::array<std::string_view, 3> entries;
+    std::string_view button;
+    std::string_view told;
+};
+
+inline constexpr std::array<SpokenTurn, 7> kSpokenTurns = {{
+    {{"3", "4", "5"}, "Command2", "La TERNA è Pitagorica"},
+    {{"", "", ""}, "Command2", "La TERNA è Pitagorica"},
+    {{"", "", ""}, "Command1", ""},
+    {{"", "", ""}, "Command2", ""},  // the warning; the verdict before it is no longer true
+    {{"2", "3", "4"}, "Command2", "La TERNA non è Pitagorica"},
+    {{"", "", ""}, "Command1", ""},
+    {{"0", "4", "5"}, "Command2", ""},
+}};
 
 inline constexpr std::array<VerifyCase, 5> kVerifyCases = {{
     {"triple", "3", "4", "5", {"3", "4", "=", "5", "9", "16", "=", "25", "è"}, ""},

@@ -14,7 +14,7 @@ drive_c=$TERNE_WINE_SESSION/prefix/drive_c
 source "$(dirname "$0")/windows_common.sh"
 default='C:\Program Files\Terne pitagoriche'
 custom='C:\Scuola\Programmi Terne'
-setup_key="$uninstall_root\\$app_id"
+setup_key=$(setup_key "$app_id")
 cp "$setup" "$drive_c/terne-setup.exe"
 cp "$msi" "$drive_c/terne.msi"
 [ -z "$foreign_msi" ] || cp "$foreign_msi" "$drive_c/terne-foreign.msi"
@@ -27,12 +27,8 @@ unix() {  # where a path of drive C is on this side
 installed_in() {  # the program in FOLDER, and one entry, the setup's, that says so
     local folder
     folder=$(unix "$1")
-    for file in terne.exe LICENSE.txt MinGW-w64-runtime.txt; do
-        cmp "$stage/$file" "$folder/$file" || fail "$file not installed in $1"
-    done
+    installed_program "$stage" "$folder" "$1"
     [ -f "$folder/uninstall.exe" ] || fail "no uninstaller"
-    strings -a "$(start_menu_shortcuts | head -1)" | grep -F "$1\\terne.exe" >/dev/null ||
-        fail "no Start-menu shortcut to $1\\terne.exe"
     [ -z "$(desktop_shortcuts)" ] || fail "a desktop shortcut, which is off unless chosen"
     [ "$(entries)" = "$setup_key" ] || fail "uninstall entries: $(entries)"
     [ "$(value "$setup_key" DisplayVersion)" = "$version" ] || fail "DisplayVersion"

@@ -15,7 +15,7 @@ drive_c=$TERNE_WINE_SESSION/prefix/drive_c
 # shellcheck source=tests/install/windows_common.sh
 source "$(dirname "$0")/windows_common.sh"
 folder="$drive_c/Program Files/Terne pitagoriche"
-installed="C:\\Program Files\\Terne pitagoriche\\"
+installed="C:\\Program Files\\Terne pitagoriche"
 machine_key='HKLM\Software\Terne pitagoriche'
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -43,17 +43,12 @@ other_width() {
     [ -f "$drive_c/Program Files (x86)/Terne pitagoriche/terne.exe" ] || fail "not installed"
 }
 installed_once() {  # the program, its shortcut and one entry, in the width's registry view
-    for file in terne.exe LICENSE.txt MinGW-w64-runtime.txt; do
-        cmp "$stage/$file" "$folder/$file" || fail "$file not installed"
-    done
-    [ -n "$(start_menu_shortcuts)" ] || fail "no Start-menu shortcut"
-    strings -a "$(start_menu_shortcuts | head -1)" | grep -F "${installed}terne.exe" >/dev/null ||
-        fail "the Start-menu shortcut leads elsewhere"
+    installed_program "$stage" "$folder" "$installed"
     mapfile -t keys < <(entries)
     [ "${#keys[@]}" -eq 1 ] || fail "${#keys[@]} uninstall entries: ${keys[*]}"
     key=${keys[0]}
     [ "$(value "$key" Publisher)" = "Gli sviluppatori di terne" ] || fail "Publisher"
-    [ "$(value "$key" InstallLocation)" = "$installed" ] || fail "InstallLocation"
+    [ "$(value "$key" InstallLocation)" = "$installed\\" ] || fail "InstallLocation"
     [ "$(value "$key" NoModify)$(value "$key" NoRepair)" = 0x10x1 ] ||
         fail "the entry offers to modify or repair"
     if [ "$arch" = x64 ] && "$wine" reg query "$key" /reg:32 >/dev/null 2>&1; then
@@ -65,7 +60,7 @@ installed() {
     [ "$(value "$key" DisplayVersion)" = "$version" ] || fail "DisplayVersion"
     [ ! -e "$drive_c/Program Files (x86)/Terne pitagoriche" ] || fail "the other width left behind"
     [ -z "$(desktop_shortcuts)" ] || fail "a desktop shortcut, which is off unless asked for"
-    starts "${installed}terne.exe"
+    starts "$installed\\terne.exe"
 }
 upgraded() {
     installed_once

@@ -46,7 +46,7 @@ signed "$folder/terne.exe"
 expect 0 'msiexec /x C:\terne.msi /qn'
 expect 0 'C:\terne-setup.exe /S'
 signed "$folder/terne.exe" "$folder/uninstall.exe"
-expect 0 "$(value "$uninstall_root\\$app_id" QuietUninstallString)"
+expect 0 "$(value "$(setup_key "$app_id")" QuietUninstallString)"
 "$wine" wineboot -r  # where Wine left the uninstaller's own file for the restart
 [ -z "$(entries)" ] || fail "the signed setup's entry was not removed"
 [ ! -e "$folder" ] || fail "the signed programs were not removed"

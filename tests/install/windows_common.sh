@@ -23,6 +23,7 @@ expect() {
 }
 
 uninstall_root='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+setup_key() { echo "$uninstall_root\\$1"; }  # the setup's entry, named by APP_ID
 
 # value KEY NAME: the data of one value ("" where there is none).
 value() {
@@ -62,6 +63,16 @@ start_menu_shortcuts() {
 desktop_shortcuts() {
     find "$drive_c/users/Public/Desktop/" "$drive_c/users/$(id -un)/Desktop/" -maxdepth 1 \
         -name 'Terne pitagoriche.lnk' 2>/dev/null
+}
+
+# installed_program STAGE FOLDER WINDOWS_FOLDER: the staged program and licences in FOLDER, and
+# the Start-menu shortcut to WINDOWS_FOLDER's terne.exe.
+installed_program() {
+    for file in terne.exe LICENSE.txt MinGW-w64-runtime.txt; do
+        cmp "$1/$file" "$2/$file" || fail "$file not installed in $3"
+    done
+    strings -a "$(start_menu_shortcuts | head -1)" | grep -F "$3\\terne.exe" >/dev/null ||
+        fail "no Start-menu shortcut to $3\\terne.exe"
 }
 
 # Starts the installed program, checks that its window stays up, and ends it.

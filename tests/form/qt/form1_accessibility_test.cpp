@@ -7,6 +7,7 @@
 
 #include "tests/form/qt/form1_fixture.h"
 #include "tests/form/qt/run_window_test.h"
+#include "tests/form/window_cases.h"
 
 // What a notification says each time it appears.
 class NotificationsSeen : public QObject {
@@ -44,9 +45,8 @@ class Form1AccessibilityTest : public QObject, Form1Fixture {
                  (QStringList{"Label1", "Label2", "Label9", "Text1", "Text2", "Text3"}));
     }
 
-    // Each verdict VERIFICA writes appears as a notification with the verdict row's sentence, the
-    // same one again too; none where VERIFICA writes no verdict, nor for AZZERA; and it goes once
-    // the focus moves on, so that no screen reader finds it when it may no longer be true.
+    // Each verdict appears as a notification with its sentence (kSpokenTurns), and goes once the
+    // focus moves on, so that no screen reader finds it when it may no longer be true.
     void tellsEachVerdictAsANotification() {
         QWidget* notification = nullptr;
         for (QWidget* child : form_->findChildren<QWidget*>()) {
@@ -58,28 +58,19 @@ class Form1AccessibilityTest : public QObject, Form1Fixture {
         QVERIFY(notification != nullptr);
         // A screen reader says a notification as it appears: what it says each time.
         NotificationsSeen seen(notification);
-        const QString is = QStringLiteral("La TERNA è Pitagorica");
-        const QString is_not = QStringLiteral("La TERNA non è Pitagorica");
-        struct Turn {
-            QString entries[3];
-            const char* button;
-            QStringList said;
-        };
-        // Entries are typed at the end of what the boxes hold; AZZERA empties them.
-        const Turn turns[] = {
-            {{"3", "4", "5"}, "Command2", {is}},
-            {{"", "", ""}, "Command2", {is, is}},
-            {{"", "", ""}, "Command1", {is, is}},
-            {{"", "", ""}, "Command2", {is, is}},  // the warning, and no verdict before it again
-            {{"2", "3", "4"}, "Command2", {is, is, is_not}},
-            {{"", "", ""}, "Command1", {is, is, is_not}},
-            {{"0", "4", "5"}, "Command2", {is, is, is_not}},
-        };
-        for (const Turn& turn : turns) {
-            TypeEntries(turn.entries[0], turn.entries[1], turn.entries[2]);
-            button(turn.button)->setFocus();
-            QTest::keyClick(button(turn.button), Qt::Key_Space);
-            QCOMPARE(seen.said, turn.said);
+        QStringList told;
+        for (const SpokenTurn& turn : kSpokenTurns) {
+            const auto text = [](std::string_view utf8) {
+                return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+            };
+            TypeEntries(text(turn.entries[0]), text(turn.entries[1]), text(turn.entries[2]));
+            const QByteArray name(turn.button.data(), static_cast<qsizetype>(turn.button.size()));
+            button(name.constData())->setFocus();
+            QTest::keyClick(button(name.constData()), Qt::Key_Space);
+            if (!turn.told.empty()) {
+                told << text(turn.told);
+            }
+            QCOMPARE(seen.said, told);
         }
         // There while the focus stays on VERIFICA, with the focus left there; gone once it moves.
         Activate();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/form/win32/form1_driver.h"
+#include "tests/form/window_cases.h"
 
 namespace {
 
@@ -53,31 +54,16 @@ INSTANTIATE_TEST_SUITE_P(Shared, Form1Behaves,
                              return name;
                          });
 
-// Screen readers are told each verdict VERIFICA writes, as the verdict row reads it, the same
-// one again too; nothing where VERIFICA writes none, nor for AZZERA.
 TEST_F(Form1Test, TellsScreenReadersEachVerdict) {
-    struct Turn {
-        const char* entries[3];
-        const char* button;
-        std::vector<std::wstring> announced;
-    };
-    const std::wstring is = L"La TERNA \u00e8 Pitagorica";
-    const std::wstring is_not = L"La TERNA non \u00e8 Pitagorica";
-    // Entries are typed at the end of what the boxes hold; AZZERA empties them.
-    const Turn turns[] = {
-        {{"3", "4", "5"}, "Command2", {is}},
-        {{"", "", ""}, "Command2", {is, is}},
-        {{"", "", ""}, "Command1", {is, is}},
-        {{"", "", ""}, "Command2", {is, is}},  // the warning, and no verdict before it again
-        {{"2", "3", "4"}, "Command2", {is, is, is_not}},
-        {{"", "", ""}, "Command1", {is, is, is_not}},
-        {{"0", "4", "5"}, "Command2", {is, is, is_not}},
-    };
-    for (const Turn& turn : turns) {
+    std::vector<std::wstring> told;
+    for (const SpokenTurn& turn : kSpokenTurns) {
         TypeEntries(turn.entries[0], turn.entries[1], turn.entries[2]);
         Click(turn.button);
         Pump(50);
-        EXPECT_EQ(announced_, turn.announced) << turn.button << " after " << turn.entries[0];
+        if (!turn.told.empty()) {
+            told.push_back(BoxWide(turn.told));
+        }
+        EXPECT_EQ(announced_, told) << turn.button << " after " << turn.entries[0];
     }
 }
 

@@ -2,7 +2,7 @@
 """The program heard through a real screen reader: GNOME's Orca, in Italian, on an X server and
 a window manager of the test's own, its speech written down instead of spoken
 (terne_speech.py), while a pupil's keys are pressed. One walk, a table of steps: the keys of each
-step, and what Orca must then have said by theme: a text said exactly once, a sentence never said.
+step, and the texts Orca must then have said exactly once; a verdict said where none is wanted fails.
 Usage: dbus-run-session -- orca_test.py PROGRAM"""
 import os
 import pathlib
@@ -15,26 +15,21 @@ import time
 
 HERE = pathlib.Path(__file__).resolve().parent
 VERDICT = re.compile(r"La TERNA (non )?è Pitagorica")
-TO_VERIFICA_FROM_AZZERA = ["shift+Tab"] * 6
 
-# step: (what it shows, keys: "type:TEXT" or an xdotool key name, texts said exactly once,
-#        whether a verdict may be said at all)
+# step: (what it shows, keys: "type:TEXT" or an xdotool key name, texts said exactly once)
 WALK = [
-    ("the window says which program it is", [], ["Terne pitagoriche"], False),
+    ("the window says which program it is", [], ["Terne pitagoriche"]),
     ("3, 4, 5 typed and Tab to VERIFICA", ["type:3", "Tab", "type:4", "Tab", "type:5", "Tab"],
-     ["VERIFICA pulsante"], False),
-    ("the verdict said once, after VERIFICA", ["space"], ["La TERNA è Pitagorica"], True),
-    ("the same verdict said again", ["space"], ["La TERNA è Pitagorica"], True),
+     ["VERIFICA pulsante"]),
+    ("the verdict said once, after VERIFICA", ["space"], ["La TERNA è Pitagorica"]),
+    ("the same verdict said again", ["space"], ["La TERNA è Pitagorica"]),
     ("2, 3, 4 typed over the entries, and Tab back to VERIFICA",
-     ["shift+Tab", "type:4", "shift+Tab", "type:3", "shift+Tab", "type:2", "Tab", "Tab", "Tab"], [],
-     False),
-    ("the other verdict said once", ["space"], ["La TERNA non è Pitagorica"], True),
-    ("Tab through the results to AZZERA, and AZZERA", ["Tab"] * 6 + ["space"], ["AZZERA pulsante"],
-     False),
-    ("VERIFICA on empty boxes: the warning read once", TO_VERIFICA_FROM_AZZERA + ["space"],
-     ["Impossibile: valori errati."], False),
-    ("Enter on the warning: no verdict said, the one before being no longer true", ["Return"], [],
-     False),
+     ["shift+Tab", "type:4", "shift+Tab", "type:3", "shift+Tab", "type:2", "Tab", "Tab", "Tab"], []),
+    ("the other verdict said once", ["space"], ["La TERNA non è Pitagorica"]),
+    ("Tab through the results to AZZERA, and AZZERA", ["Tab"] * 6 + ["space"], ["AZZERA pulsante"]),
+    ("VERIFICA on empty boxes: the warning read once", ["shift+Tab"] * 6 + ["space"],
+     ["Impossibile: valori errati."]),
+    ("Enter on the warning: the verdict before, no longer true, not said", ["Return"], []),
 ]
 
 
@@ -77,7 +72,7 @@ class Desktop:
         prefs.mkdir()
         shutil.copyfile(HERE / "user-settings.conf", prefs / "user-settings.conf")
         self.start(["/usr/bin/python3", "/usr/bin/orca", "--replace", "-u", str(prefs)])
-        if not self.wait_for(lambda lines: lines, 30):
+        if not self.quiet(0, seconds=3, longest=30):
             raise SystemExit("Orca said nothing at its start")
 
     def start(self, command, **options):
@@ -88,14 +83,6 @@ class Desktop:
 
     def said(self):
         return self.log.read_text(encoding="utf-8").splitlines()
-
-    def wait_for(self, done, seconds):
-        end = time.time() + seconds
-        while time.time() < end:
-            if done(self.said()):
-                return True
-            time.sleep(0.1)
-        return False
 
     def quiet(self, before, seconds=1.2, longest=10):
         """Until Orca has said nothing new for `seconds`. Returns what it said after its first
@@ -130,9 +117,8 @@ def main():
     failures = []
     desktop = Desktop(folder)
     try:
-        desktop.quiet(0)
         desktop.start([program])
-        for what, keys, once, verdict in WALK:
+        for what, keys, once in WALK:
             before = len(desktop.said())
             desktop.press(keys)
             said = desktop.quiet(before)
@@ -141,7 +127,7 @@ def main():
                 times = sum(text in line for line in said)
                 if times != 1:
                     failures.append("%s: %r said %d times" % (what, text, times))
-            if not verdict and any(VERDICT.search(line) for line in said):
+            if any(VERDICT.search(line) and not any(text in line for text in once) for line in said):
                 failures.append("%s: a verdict said" % what)
     finally:
         desktop.close()

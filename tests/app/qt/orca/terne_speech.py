@@ -33,9 +33,6 @@ class SpeechServer(speechserver.SpeechServer):
     def getInfo(self):
         return ["terne", "log"]
 
-    def getVoiceFamilies(self):
-        return []
-
     def _say(self, text):
         if text and text.strip():
             self.log.write(" ".join(text.split()) + "\n")
@@ -49,15 +46,5 @@ class SpeechServer(speechserver.SpeechServer):
     def speakKeyEvent(self, event, acss=None):
         self._say(getattr(event, "event_string", ""))
 
-    def sayAll(self, utteranceIterator, progressCallback):
-        for context, acss in utteranceIterator:
-            self._say(context.utterance)
-
-    def stop(self):
-        pass
-
     def shutdown(self):
         self.log.close()
-
-    def reset(self, text=None, acss=None):
-        pass
