@@ -23,6 +23,11 @@ enum class TextBox {
 
 inline constexpr int kTextBoxCount = 12;
 
+// The boxes the triple is typed into; the others show what VERIFICA writes.
+constexpr bool IsEntry(TextBox box) {
+    return box <= TextBox::Text3;
+}
+
 // A box's place among the twelve, from 0.
 constexpr std::size_t BoxIndex(TextBox box) {
     return static_cast<std::size_t>(box) - 1;

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "form/box_text.h"
+#include "form/qt/box_accessible.h"
 #include "form/qt/box_string.h"
 
 namespace {
@@ -39,8 +40,9 @@ QAction* FindPasteAction(const QMenu& menu) {
 
 }  // namespace
 
-EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
+EntryBox::EntryBox(bool entry, QWidget* parent) : QLineEdit(parent), entry_(entry) {
     setTextMargins(kTextMargin, 0, kTextMargin, 0);
+    InstallBoxAccessible();
 }
 
 QString EntryBox::OverflowTip() const {
@@ -68,6 +70,15 @@ bool EntryBox::event(QEvent* event) {
         return true;
     }
     return QLineEdit::event(event);
+}
+
+void EntryBox::focusInEvent(QFocusEvent* event) {
+    if (entry_) {
+        QLineEdit::focusInEvent(event);
+    } else {
+        QFocusEvent unselected(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&unselected);
+    }
 }
 
 // A box left with its tail in view would show "5" for "1.5": the beginning is what was typed

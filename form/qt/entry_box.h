@@ -11,7 +11,9 @@
 // pasted text first keeps a 10 MB paste as quick as a paste that fits.
 class EntryBox : public QLineEdit {
   public:
-    explicit EntryBox(QWidget* parent = nullptr);
+    // An entry's text is selected when Tab brings the focus, to be typed over; a result box's is
+    // not, which screen readers would read out as selected, piece by piece.
+    EntryBox(bool entry, QWidget* parent);
 
     // What the box's tooltip shows: where the text is wider than the part of the box that shows
     // it, the text (a long one cut); otherwise nothing.
@@ -19,6 +21,7 @@ class EntryBox : public QLineEdit {
 
   protected:
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -26,4 +29,6 @@ class EntryBox : public QLineEdit {
 
   private:
     void PasteWithinLimit(QClipboard::Mode mode);
+
+    bool entry_;
 };

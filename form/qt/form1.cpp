@@ -66,7 +66,7 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent) {
             break;
         }
         case ControlKind::TextBox: {
-            auto* box = new EntryBox(parent);
+            auto* box = new EntryBox(IsEntry(*row.role.box), parent);
             box->setMaxLength(kMaxBoxLength);
             box->setAccessibleName(ToQString(row.accessible_name));
             box->setAccessibleDescription(ToQString(HintText(row)));

@@ -85,6 +85,38 @@ class Form1AccessibilityTest : public QObject, Form1Fixture {
             QAccessible::queryAccessibleInterface(notification)->text(QAccessible::Name).isEmpty());
     }
 
+    // A screen reader reads a box's line run by run: the whole text is one run. Tab selects an
+    // entry's text, to be typed over, and none of a result box's, which would be read out as
+    // selected. What a screen reader puts in is cut to the box's room, a pair kept whole.
+    void boxesGiveScreenReadersTheirWholeText() {
+        box(6)->setText(QStringLiteral("=/"));
+        int start = -1, end = -1;
+        QAccessible::queryAccessibleInterface(box(6))->textInterface()->attributes(1, &start, &end);
+        QCOMPARE((QList<int>{start, end}), (QList<int>{0, 2}));
+
+        for (const auto& [from, to, selected] :
+             {std::tuple{"Text2", 3, true}, std::tuple{"Command2", 4, false}}) {
+            box(to)->setText(QStringLiteral("12"));
+            form_->findChild<QWidget*>(from)->setFocus();
+            QTest::keyClick(Focused(), Qt::Key_Tab);
+            QCOMPARE(Focused(), box(to));
+            QCOMPARE(box(to)->selectedText(), selected ? QStringLiteral("12") : QString());
+        }
+
+        const QString room(kMaxBoxLength - 1, u'7');
+        const QString pair = QStringLiteral("\U0001F600");
+        QAccessibleEditableTextInterface* edit =
+            QAccessible::queryAccessibleInterface(box(1))->editableTextInterface();
+        for (const auto& [before, at, put, after] :
+             {std::tuple{QString(), 0, QString(2 * kMaxBoxLength, u'7'), room + u'7'},
+              std::tuple{room, kMaxBoxLength - 1, pair, room},
+              std::tuple{QStringLiteral("34"), 3, QStringLiteral("5"), QStringLiteral("34")}}) {
+            box(1)->setText(before);
+            edit->insertText(at, put);
+            QCOMPARE(box(1)->text(), after);
+        }
+    }
+
     void textBoxesTellWhatTheyHold() {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
         const auto text = [&](const char* name, QAccessible::Text kind) {
