@@ -151,16 +151,31 @@
   }
 
   // The warning: modal, its OK keeps the focus (a click elsewhere does not take it), and the
-  // focus goes back where it was once it closes.
+  // focus goes back where it was once it closes. It is opened as a plain dialog, modal by the
+  // page's own hand: a modal dialog makes the page behind inert, and the browsers take the page's
+  // accessible objects away before the focus reaches OK, so that screen readers lose the focus and
+  // never read the warning (Firefox) or read it three times (Chromium).
   const warning = byId('Warning');
   const ok = byId('WarningOK');
   let returnFocus = null;
   function warn(units) {
     returnFocus = document.activeElement;
+    unsay();  // the verdict before is no longer what the boxes say
     byId('WarningText').textContent = text(units);
-    warning.showModal();
+    warning.show();
     ok.focus();
   }
+  function outside(event) {
+    if (warning.open && !warning.contains(event.target)) {
+      event.preventDefault();
+      event.stopPropagation();
+      if (event.type === 'focusin') {
+        ok.focus();
+      }
+    }
+  }
+  ['mousedown', 'click', 'focusin'].forEach((type) => addEventListener(type, outside, true));
+  warning.addEventListener('keydown', (event) => event.key === 'Escape' && warning.close());
   ok.addEventListener('click', () => warning.close());
   warning.addEventListener('mousedown', (event) => event.target !== ok && event.preventDefault());
   warning.addEventListener('focus', () => ok.focus());
@@ -171,12 +186,22 @@
     }
   });
 
-  // The verdict, said each time a click writes one, the same one again too.
+  // The verdict, said each time a click writes one, the same one again too; and taken back when
+  // it no longer holds, so that nothing finds it there later and says it again.
+  const verdict = byId('Verdict');
+  let said = '';
   function announce(units) {
-    const region = byId('Verdict');
-    const said = text(units);
-    region.textContent = region.textContent === said ? said + '\u00a0' : said;
+    said = said === text(units) ? text(units) + '\u00a0' : text(units);
+    verdict.textContent = said;
   }
+  function unsay() {
+    verdict.textContent = '';
+  }
+  document.addEventListener('click', (event) => {
+    if (event.target instanceof Element && event.target.closest('#Form1 button')) {
+      unsay();
+    }
+  }, true);
 
   // Installable and offline where the page is served; opened as a file it needs neither.
   // Browsers allow a service worker only over HTTPS and from localhost. A page whose program

@@ -109,7 +109,8 @@ std::string Markup() {
     std::string html = "<p id=\"Failure\" role=\"alert\" data-browser=\"" + Escaped(kCannotRun) +
                        "\" data-site=\"" + Escaped(kSiteForbids) + "\"><span class=\"site\">" +
                        Escaped(kSiteForbids) + "</span><noscript>" + Escaped(kCannotRun) +
-                       "</noscript></p>\n<main id=\"Form1\" data-cycle=\"" + cycle + "\">\n";
+                       "</noscript></p>\n<main id=\"Form1\" aria-label=\"" +
+                       Escaped(kApplicationTitle) + "\" data-cycle=\"" + cycle + "\">\n";
     for (const ControlRow& control : kControls) {
         std::string common =
             "id=\"" + Id(control) + "\" data-name=\"" + Escaped(ObjectName(control)) + "\"";
@@ -154,13 +155,13 @@ std::string Markup() {
     }
     html += "</main>\n";
     html +=
-        "<dialog id=\"Warning\" role=\"alertdialog\" aria-modal=\"true\" "
+        "<dialog id=\"Warning\" aria-modal=\"true\" "
         "aria-labelledby=\"WarningTitle\" aria-describedby=\"WarningText\">\n"
         "<div id=\"WarningTitle\">" +
         Escaped(kApplicationTitle) +
         "</div>\n<p id=\"WarningText\"></p>\n"
         "<div id=\"WarningButtons\"><button id=\"WarningOK\" type=\"button\">OK</button></div>\n"
-        "</dialog>\n<div id=\"Verdict\" role=\"status\"></div>\n";
+        "</dialog>\n<div id=\"Verdict\" aria-live=\"polite\"></div>\n";
     return html;
 }
 

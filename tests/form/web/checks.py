@@ -142,10 +142,11 @@ def check_undo(page):
 
 
 def check_verdict_spoken(page):
-    """A polite live region says the verdict each time VERIFICA writes one, and nothing for a warning."""
+    """A polite live region says the verdict each time VERIFICA writes one; a warning or AZZERA
+    takes it back, so that nothing stale is found there."""
     def said():
         return page.eval("const v = document.getElementById('Verdict');"
-                         " return [v.getAttribute('role'), v.textContent.trim()];")
+                         " return [v.getAttribute('aria-live'), v.textContent.trim()];")
     page.open()
     failures = []
     for triple, sentence in ((("3", "4", "5"), "La TERNA è Pitagorica"), (("5", "4", "3"), "La TERNA non è Pitagorica")):
@@ -154,12 +155,18 @@ def check_verdict_spoken(page):
         page.click("Command2")
         before = page.eval("return document.getElementById('Verdict').textContent;")
         page.click("Command2")  # the same verdict again: said again
-        if said() != ["status", sentence] or page.eval("return document.getElementById('Verdict').textContent;") == before:
+        if said() != ["polite", sentence] or page.eval("return document.getElementById('Verdict').textContent;") == before:
             failures.append("after %s: the live region holds %r" % ("/".join(triple), said()))
     page.set_text("Text1", "abc")
     page.click("Command2")
-    if said()[1] != "La TERNA non è Pitagorica":
-        failures.append("a warning changed what is said: %r" % said())
+    page.dismiss_warning()
+    if said()[1]:
+        failures.append("after a warning the live region still holds %r" % said()[1])
+    entries(page, "3", "4", "5")
+    page.click("Command2")
+    page.click("Command1")
+    if said()[1]:
+        failures.append("after AZZERA the live region still holds %r" % said()[1])
     return failures
 
 
@@ -342,7 +349,7 @@ def check_accessibility(page, axe):
     entries(page, "0", "4", "5")
     page.browser.click(*page.centre("Command2"))
     dialogs = [(n.get("name", {}).get("value"), n.get("description", {}).get("value"))
-               for n in page.browser.accessibility_tree() if n["role"]["value"] == "alertdialog"]
+               for n in page.browser.accessibility_tree() if n["role"]["value"] == "dialog"]
     if dialogs != [("Terne pitagoriche", INVALID)]:
         failures.append("the warning reads as %r" % dialogs)
     page.dismiss_warning()

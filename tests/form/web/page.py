@@ -70,7 +70,7 @@ class Page:
                     text: document.getElementById('WarningText').textContent,
                     buttons: Array.from(w.querySelectorAll('button')).map((b) => b.textContent),
                     icon: w.querySelector('img, svg, [role=img]') !== null,
-                    focus: document.activeElement.id, role: w.getAttribute('role')};""")
+                    focus: document.activeElement.id, modal: w.getAttribute('aria-modal')};""")
         if shown is None:
             return
         self.warnings.append(shown)
@@ -199,7 +199,7 @@ def run_behaviour(page, behaviour):
             elif step["count"]:
                 last = page.warnings[-1]
                 wanted = {"caption": "Terne pitagoriche", "text": text, "buttons": ["OK"], "icon": False}
-                if {k: last[k] for k in wanted} != wanted or last["role"] != "alertdialog":
+                if {k: last[k] for k in wanted} != wanted or last["modal"] != "true":
                     differ(number, "warning", last, wanted)
         elif act == "ExpectBeginning":
             if not page.shows_beginning(target):

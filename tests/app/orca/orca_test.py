@@ -1,9 +1,11 @@
 #!/usr/bin/python3
-"""The program heard through a real screen reader: GNOME's Orca, in Italian, on an X server and
+"""The window heard through a real screen reader: GNOME's Orca, in Italian, on an X server and
 a window manager of the test's own, its speech written down instead of spoken
-(terne_speech.py), while a pupil's keys are pressed. One walk, a table of steps: the keys of each
-step, and the texts Orca must then have said exactly once; a verdict said where none is wanted fails.
-Usage: dbus-run-session -- orca_test.py PROGRAM"""
+(terne_speech.py), while a pupil's keys are pressed. One walk for every form of the window, a
+table of steps: the keys of each step, and the texts Orca must then have said exactly once; a
+verdict said where none is wanted fails.
+Usage: dbus-run-session -- orca_test.py qt PROGRAM
+       dbus-run-session -- orca_test.py chromium|firefox PAGE (the page's index.html)"""
 import os
 import pathlib
 import re
@@ -16,20 +18,24 @@ import time
 HERE = pathlib.Path(__file__).resolve().parent
 VERDICT = re.compile(r"La TERNA (non )?è Pitagorica")
 
-# step: (what it shows, keys: "type:TEXT" or an xdotool key name, texts said exactly once)
+# step: (what it shows, keys: "type:TEXT" or an xdotool key name, texts said exactly once, and
+# texts never said); the first step starts the window. A verdict said where none is wanted fails.
 WALK = [
-    ("the window says which program it is", [], ["Terne pitagoriche"]),
+    ("the window says which program it is", [], ["Terne pitagoriche"], []),
     ("3, 4, 5 typed and Tab to VERIFICA", ["type:3", "Tab", "type:4", "Tab", "type:5", "Tab"],
-     ["VERIFICA pulsante"]),
-    ("the verdict said once, after VERIFICA", ["space"], ["La TERNA è Pitagorica"]),
-    ("the same verdict said again", ["space"], ["La TERNA è Pitagorica"]),
+     ["VERIFICA pulsante"], []),
+    ("the verdict said once, after VERIFICA", ["space"], ["La TERNA è Pitagorica"], []),
+    ("the same verdict said again", ["space"], ["La TERNA è Pitagorica"], []),
     ("2, 3, 4 typed over the entries, and Tab back to VERIFICA",
-     ["shift+Tab", "type:4", "shift+Tab", "type:3", "shift+Tab", "type:2", "Tab", "Tab", "Tab"], []),
-    ("the other verdict said once", ["space"], ["La TERNA non è Pitagorica"]),
-    ("Tab through the results to AZZERA, and AZZERA", ["Tab"] * 6 + ["space"], ["AZZERA pulsante"]),
-    ("VERIFICA on empty boxes: the warning read once", ["shift+Tab"] * 6 + ["space"],
-     ["Impossibile: valori errati."]),
-    ("Enter on the warning: the verdict before, no longer true, not said", ["Return"], []),
+     ["shift+Tab", "ctrl+a", "type:4", "shift+Tab", "ctrl+a", "type:3", "shift+Tab", "ctrl+a", "type:2",
+      "Tab", "Tab", "Tab"], [], []),
+    ("the other verdict said once", ["space"], ["La TERNA non è Pitagorica"], []),
+    ("Tab through the results to AZZERA: each result read whole, nothing of a selection", ["Tab"] * 6,
+     ["=/", "non è", "AZZERA pulsante"], ["selezionato"]),
+    ("AZZERA", ["space"], [], []),
+    ("VERIFICA on empty boxes: the warning read once, title and message", ["shift+Tab"] * 6 + ["space"],
+     ["Terne pitagoriche", "Impossibile: valori errati."], []),
+    ("Enter on the warning: the verdict before, no longer true, not said", ["Return"], [], []),
 ]
 
 
@@ -111,24 +117,51 @@ class Desktop:
                 process.kill()
 
 
+FIREFOX_PREFERENCES = {
+    "accessibility.force_disabled": 0, "browser.shell.checkDefaultBrowser": False,
+    "browser.aboutwelcome.enabled": False, "browser.startup.homepage_override.mstone": "ignore",
+    "datareporting.policy.dataSubmissionEnabled": False, "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "app.update.disabledForTesting": True,
+}
+
+
+def command(form, target, folder):
+    """How each form of the window is started, in the test's folder."""
+    if form == "qt":
+        return [target]
+    url = pathlib.Path(target).resolve().as_uri()
+    if form == "chromium":
+        return ["chromium", "--no-sandbox", "--force-renderer-accessibility", "--user-data-dir=%s" % (folder / form),
+                "--no-first-run", "--no-default-browser-check", "--disable-gpu", url]
+    profile = folder / form
+    profile.mkdir()
+    (profile / "user.js").write_text("".join('user_pref("%s", %s);\n' % (name, str(value).lower() if isinstance(
+        value, bool) else value) for name, value in FIREFOX_PREFERENCES.items()))
+    return ["firefox-esr", "--no-remote", "--profile", str(profile), url]
+
+
 def main():
-    program = sys.argv[1]
+    form, target = sys.argv[1:3]
     folder = pathlib.Path(tempfile.mkdtemp(prefix="terne-orca-"))
     failures = []
     desktop = Desktop(folder)
     try:
-        desktop.start([program])
-        for what, keys, once in WALK:
+        for step, (what, keys, once, never) in enumerate(WALK):
             before = len(desktop.said())
-            desktop.press(keys)
-            said = desktop.quiet(before)
+            if step == 0:
+                desktop.start(command(form, target, folder))
+                said = desktop.quiet(before, seconds=4, longest=40)
+            else:
+                desktop.press(keys)
+                said = desktop.quiet(before)
             print("%s: %s" % (what, " | ".join(said)), flush=True)
             for text in once:
-                times = sum(text in line for line in said)
+                times = sum(line.count(text) for line in said)
                 if times != 1:
                     failures.append("%s: %r said %d times" % (what, text, times))
             if any(VERDICT.search(line) and not any(text in line for text in once) for line in said):
                 failures.append("%s: a verdict said" % what)
+            failures += ["%s: %r said" % (what, text) for text in never if any(text in line for line in said)]
     finally:
         desktop.close()
         shutil.rmtree(folder, ignore_errors=True)
