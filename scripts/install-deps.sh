@@ -15,6 +15,7 @@ case "${1:-}" in
     test) packages=("${build[@]}" libgtest-dev googletest clang libclang-rt-14-dev clang-format
                      xvfb xauth weston qt6-wayland dbus-daemon at-spi2-core libatspi2.0-dev
                      desktop-file-utils appstream dpkg-dev file man-db reuse shellcheck
+                     node-typescript flake8
                      debhelper lintian devscripts libglib2.0-bin xdotool
                      orca openbox python3-pyatspi python3-speechd locales
                      g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 nsis

@@ -83,7 +83,8 @@ def main():
              args.controls_style.read_text(encoding="utf-8"))
     wasm = byte_string(args.module.with_suffix(".wasm").read_bytes())
     start, script = args.start.read_text(encoding="utf-8"), args.script.read_text(encoding="utf-8")
-    module = args.loader.read_text(encoding="utf-8").replace("@WASM@", wasm) + "\n" + args.module.read_text(encoding="utf-8")
+    module = (args.loader.read_text(encoding="utf-8").replace("@WASM@", wasm) + "\n" +
+              args.module.read_text(encoding="utf-8"))
     if "</script" in (start + script + module).lower() or "</style" in style.lower():
         raise SystemExit("a script or style would end its element early")
     # Nothing from any other site; the module needs 'wasm-unsafe-eval' to compile.
@@ -101,8 +102,10 @@ def main():
     ])
     icon = next(i for i in args.icon if i.name.endswith("-32.png"))
     page = args.template.read_text(encoding="utf-8")
-    for key, value in (("@CSP@", csp), ("@TITLE@", args.title_file.read_text(encoding="utf-8").strip()), ("@DESCRIPTION@", args.description),
-                       ("@ICON@", data_uri(icon, "image/png")), ("@STYLE@", style), ("@NOSCRIPT_STYLE@", NOSCRIPT_STYLE), ("@START@", start),
+    title = args.title_file.read_text(encoding="utf-8").strip()
+    for key, value in (("@CSP@", csp), ("@TITLE@", title), ("@DESCRIPTION@", args.description),
+                       ("@ICON@", data_uri(icon, "image/png")), ("@STYLE@", style),
+                       ("@NOSCRIPT_STYLE@", NOSCRIPT_STYLE), ("@START@", start),
                        ("@MARKUP@", markup), ("@PAGE@", script), ("@MODULE@", module)):
         page = page.replace(key, value)
 
@@ -124,7 +127,7 @@ def main():
     version = hashlib.sha256(b"".join((out / ("index.html" if f == "./" else f)).read_bytes()
                                       for f in cached)).hexdigest()[:16]
     worker = args.worker.read_text(encoding="utf-8").replace("@VERSION@", version)
-    (out / "sw.js").write_text(worker.replace("@FILES@", ", ".join("'" + f + "'" for f in cached)))
+    (out / "sw.js").write_text(worker.replace("/*@FILES@*/", ", ".join("'" + f + "'" for f in cached)))
 
 
 if __name__ == "__main__":

@@ -13,8 +13,11 @@
     return out;
   }
   const byId = (id) => document.getElementById(id);
-  const control = (row) => byId('Form1').children[row];
-  const boxes = () => Array.from(document.querySelectorAll('#Form1 input'));
+  const control = (row) => /** @type {HTMLInputElement} */ (byId('Form1').children[row]);
+  const boxes = () =>
+    /** @type {HTMLInputElement[]} */ (Array.from(document.querySelectorAll('#Form1 input')));
+  const warning = /** @type {HTMLDialogElement} */ (byId('Warning'));
+  const ok = byId('WarningOK');
 
   // Keys: Tab and Shift+Tab cycle the controls in the window's tab order, wrapping around, and a
   // key held down on a button clicks once, when it is pressed.
@@ -25,8 +28,8 @@
     const tab = event.key === 'Tab' || event.code === 'Tab';
     if (tab && !event.altKey && !event.ctrlKey && !event.metaKey && form) {
       event.preventDefault();
-      if (byId('Warning').open) {
-        byId('WarningOK').focus();
+      if (warning.open) {
+        ok.focus();
         return;
       }
       cycle = cycle || form.dataset.cycle.split(' ').map(byId);
@@ -43,26 +46,26 @@
   // there since; never in another box. Chromium and WebKit keep one undo list for the whole page,
   // which jumps between boxes and replays old edits onto the texts a command wrote.
   const typed = new Map();  // a written box: its texts since, the latest last, and redos left
-  document.addEventListener('beforeinput', function (event) {
-    const edit = event.target;
-    const history = typed.get(edit);
-    if ((event.inputType === 'historyUndo' && history && history.texts.length < 2) ||
-        (event.inputType === 'historyRedo' && history && history.redos === 0) ||
+  document.addEventListener('beforeinput', function (/** @type {InputEvent} */ event) {
+    const edit = /** @type {HTMLInputElement} */ (event.target);
+    const since = typed.get(edit);
+    if ((event.inputType === 'historyUndo' && since && since.texts.length < 2) ||
+        (event.inputType === 'historyRedo' && since && since.redos === 0) ||
         (event.inputType.startsWith('history') && edit !== document.activeElement)) {
       event.preventDefault();
     }
   }, true);
-  document.addEventListener('input', function (event) {
-    const edit = event.target;
-    const history = typed.get(edit);
-    if (history && event.inputType === 'historyUndo') {
-      while (history.texts.length > 1 && history.texts[history.texts.length - 1] !== edit.value) {
-        history.texts.pop();
+  document.addEventListener('input', function (/** @type {InputEvent} */ event) {
+    const edit = /** @type {HTMLInputElement} */ (event.target);
+    const since = typed.get(edit);
+    if (since && event.inputType === 'historyUndo') {
+      while (since.texts.length > 1 && since.texts[since.texts.length - 1] !== edit.value) {
+        since.texts.pop();
       }
-      history.redos += 1;
-    } else if (history) {
-      history.texts.push(edit.value);
-      history.redos = event.inputType === 'historyRedo' ? history.redos - 1 : 0;
+      since.redos += 1;
+    } else if (since) {
+      since.texts.push(edit.value);
+      since.redos = event.inputType === 'historyRedo' ? since.redos - 1 : 0;
     }
     if (Terne.ready() && edit instanceof HTMLInputElement) {
       Module._Form1_RefreshTip(Terne.rowOf(edit));
@@ -120,7 +123,8 @@
       }
     });
   }
-  const navigation = performance.getEntriesByType('navigation')[0];
+  const navigation = /** @type {PerformanceNavigationTiming | undefined} */ (
+    performance.getEntriesByType('navigation')[0]);
   if (!navigation || navigation.type === 'reload' || !history.state) {
     if (history.state !== null) {
       history.replaceState(null, '');
@@ -138,9 +142,9 @@
     tips.set(edit, text(units));
     if (tips.size === 1) {
       requestAnimationFrame(function () {
-        tips.forEach((tip, edit) => {
+        tips.forEach((shown, edit) => {
           if (edit.scrollWidth > edit.clientWidth) {
-            edit.title = tip;
+            edit.title = shown;
           } else {
             edit.removeAttribute('title');
           }
@@ -155,8 +159,6 @@
   // page's own hand: a modal dialog makes the page behind inert, and the browsers take the page's
   // accessible objects away before the focus reaches OK, so that screen readers lose the focus and
   // never read the warning (Firefox) or read it three times (Chromium).
-  const warning = byId('Warning');
-  const ok = byId('WarningOK');
   let returnFocus = null;
   function warn(units) {
     returnFocus = document.activeElement;

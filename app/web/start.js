@@ -3,7 +3,9 @@
 // is ready is answered once it is), asks for the number format once the window has painted, and
 // says so when the program cannot run here. The window's own behaviour is page.js's, after the
 // window; the module's script at the page's end fills `Module`.
-var Module = {};
+/** @type {TerneModule} */
+var Module = /** @type {TerneModule} */ (/** @type {unknown} */ ({}));
+/** @type {TernePage} */
 var Terne = (function () {
   'use strict';
   const root = document.documentElement;
@@ -107,5 +109,7 @@ var Terne = (function () {
     }
   });
 
-  return {fail: fail, separator: readSeparator, ready: () => ready, rowOf: rowOf};
+  // The rest is page.js's, once the window is there.
+  const begun = {fail: fail, separator: readSeparator, ready: () => ready, rowOf: rowOf};
+  return /** @type {TernePage} */ (/** @type {unknown} */ (begun));
 })();

@@ -17,7 +17,8 @@ import browsers  # noqa: E402
 from nginx import Nginx  # noqa: E402
 
 SLOW_PHONE = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 750e3 / 8}
-FLOOR = "<!DOCTYPE html><html lang=\"it\"><title>floor</title><link rel=\"icon\" href=\"data:,\"><p>Terne pitagoriche</p>\n"
+FLOOR = ("<!DOCTYPE html><html lang=\"it\"><title>floor</title><link rel=\"icon\" href=\"data:,\">"
+         "<p>Terne pitagoriche</p>\n")
 
 # Before any script of the page: as soon as the window shows, 3, 4, 5 and a click on VERIFICA,
 # as a pupil's; the answer is the verdict the page says.
@@ -89,7 +90,8 @@ def main():
     floor = [t["paint"] for t in times["floor"]]
     print("median of %d runs (ms), with the middle half:" % runs)
     print("  floor, first paint            %s" % spread(floor))
-    print("  terne, first paint            %s   %.2f of the floor's" % (spread(paint), statistics.median(paint) / statistics.median(floor)))
+    print("  terne, first paint            %s   %.2f of the floor's" % (
+        spread(paint), statistics.median(paint) / statistics.median(floor)))
     print("  terne, first click answered   %s   %.2f of the floor's first paint" % (
         spread(answer), statistics.median(answer) / statistics.median(floor)))
     print("bytes sent, gzip'd by nginx:")

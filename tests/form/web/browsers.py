@@ -22,7 +22,10 @@ document.addEventListener('securitypolicyviolation',
     (e) => window.__problems.push('CSP: ' + e.violatedDirective + ' ' + e.blockedURI));
 for (const level of ['error', 'warn']) {
   const original = console[level];
-  console[level] = function (...args) { window.__problems.push(level + ': ' + args.join(' ')); original.apply(console, args); };
+  console[level] = function (...args) {
+    window.__problems.push(level + ': ' + args.join(' '));
+    original.apply(console, args);
+  };
 }
 """
 
@@ -158,7 +161,8 @@ class Chromium(Browser):
         """Only the repeats of a key held down since before the focus came. chromedriver marks no
         key event as a repeat, so this goes through the DevTools protocol."""
         name, code, text = {"Enter": ("Enter", 13, "\r"), "Space": (" ", 32, " ")}[key]
-        self.cdp("Input.dispatchKeyEvent", {"type": "keyDown", "key": name, "code": "Enter" if key == "Enter" else "Space",
+        self.cdp("Input.dispatchKeyEvent", {"type": "keyDown", "key": name,
+                                            "code": "Enter" if key == "Enter" else "Space",
                                             "windowsVirtualKeyCode": code, "text": text, "autoRepeat": True})
 
     def viewport(self, width, height, mobile=False):
@@ -384,7 +388,8 @@ class WebKit(Browser):
         self.viewport(*self.size)
         # The focus, as a desktop's window manager gives it to a new window: without it the page
         # has none (document.hasFocus()), and draws no focus.
-        subprocess.run("for w in $(xdotool search --onlyvisible --class MiniBrowser); do xdotool windowfocus --sync $w; done",
+        subprocess.run("for w in $(xdotool search --onlyvisible --class MiniBrowser); do"
+                       " xdotool windowfocus --sync $w; done",
                        shell=True, check=True, env=dict(os.environ, DISPLAY=self.xvfb.display), timeout=30)
 
     def open(self, url, locale="en-US"):

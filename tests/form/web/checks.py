@@ -128,7 +128,8 @@ def check_undo(page):
             page.browser.chord(keys)
             page.settle()
             if texts(page) != written or page.focused() != box:
-                failures.append("%s in %s gave %r, the focus in %s" % ("+".join(keys), box, texts(page), page.focused()))
+                failures.append("%s in %s gave %r, the focus in %s" % (
+                    "+".join(keys), box, texts(page), page.focused()))
                 written = texts(page)
     if page.browser.name == "webkit":
         return failures  # its driver's Control+Z undoes nothing at all
@@ -137,7 +138,8 @@ def check_undo(page):
         page.browser.chord(keys)
         page.settle()
         if page.text("Text4") != wanted:
-            failures.append("typed into a written box, %s gave %r, wanted %r" % ("+".join(keys), page.text("Text4"), wanted))
+            failures.append("typed into a written box, %s gave %r, wanted %r" % (
+                "+".join(keys), page.text("Text4"), wanted))
     return failures
 
 
@@ -149,13 +151,15 @@ def check_verdict_spoken(page):
                          " return [v.getAttribute('aria-live'), v.textContent.trim()];")
     page.open()
     failures = []
-    for triple, sentence in ((("3", "4", "5"), "La TERNA è Pitagorica"), (("5", "4", "3"), "La TERNA non è Pitagorica")):
+    for triple, sentence in ((("3", "4", "5"), "La TERNA è Pitagorica"),
+                             (("5", "4", "3"), "La TERNA non è Pitagorica")):
         page.eval("for (const e of document.querySelectorAll('#Form1 input')) e.value = '';")
         entries(page, *triple)
         page.click("Command2")
         before = page.eval("return document.getElementById('Verdict').textContent;")
         page.click("Command2")  # the same verdict again: said again
-        if said() != ["polite", sentence] or page.eval("return document.getElementById('Verdict').textContent;") == before:
+        again = page.eval("return document.getElementById('Verdict').textContent;")
+        if said() != ["polite", sentence] or again == before:
             failures.append("after %s: the live region holds %r" % ("/".join(triple), said()))
     page.set_text("Text1", "abc")
     page.click("Command2")
@@ -282,7 +286,8 @@ def check_screens(page):
         if width == SCREENS[0][0]:
             full = box[2]
         elif abs(box[2] - full * scale) > 1.5:
-            failures.append("%s: the warning is %.1f px wide, the window's scale makes it %.1f" % (where, box[2], full * scale))
+            failures.append("%s: the warning is %.1f px wide, the window's scale makes it %.1f" % (
+                where, box[2], full * scale))
     # A phone turned, and turned back, without opening the page again: opened upright, and across.
     for turns in (((360, 640), (640, 360), (360, 640)), ((640, 360), (360, 640))):
         page.browser.viewport(*turns[0], mobile=True)

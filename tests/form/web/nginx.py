@@ -52,7 +52,8 @@ class Nginx:
             work=self.work, root=root, port=self.port, extra=extra,
             user="user www-data;" if as_root else "",
             gzip="gzip on; gzip_types application/javascript application/manifest+json;" if gzip else ""))
-        self.process = processes.child(["nginx", "-c", str(self.work / "nginx.conf"), "-e", str(self.work / "error.log")],
+        self.process = processes.child(["nginx", "-c", str(self.work / "nginx.conf"),
+                                        "-e", str(self.work / "error.log")],
                                        stdin=processes.subprocess.DEVNULL, stdout=processes.subprocess.DEVNULL,
                                        stderr=processes.subprocess.DEVNULL)
         try:

@@ -53,7 +53,8 @@ def next_release(zip_path, folder, description):
             if info.filename.endswith("/index.html"):
                 data = re.sub(rb'(<meta name="description" content=")[^"]*', b"\\g<1>" + description.encode(), data)
             elif info.filename.endswith("/sw.js"):
-                data = re.sub(rb"(const CACHE = PREFIX \+ ')[0-9a-f]+", b"\\g<1>" + description.encode().hex()[:16].encode(), data)
+                marked = b"\\g<1>" + description.encode().hex()[:16].encode()
+                data = re.sub(rb"(const CACHE = PREFIX \+ ')[0-9a-f]+", marked, data)
             stamp = time.localtime(time.mktime(info.date_time + (0, 0, -1)) + 86400)[:6]
             new.writestr(zipfile.ZipInfo(info.filename.replace(version, higher), stamp), data)
     return new_zip
@@ -73,7 +74,8 @@ class School:
         """Until the page's worker controls it and its cache is made."""
         return self.page.eval("""for (let i = 0; i < 500; ++i) {
               const keys = await caches.keys();
-              if (navigator.serviceWorker.controller && keys.some((k) => k.startsWith('terne ' + location.origin + '/%s/')))
+              const mine = (k) => k.startsWith('terne ' + location.origin + '/%s/');
+              if (navigator.serviceWorker.controller && keys.some(mine))
                 return true;
               await new Promise((r) => setTimeout(r, 20));
             }
@@ -236,7 +238,8 @@ def main():
             expect("caches after a withdrawal", sorted({c.rsplit(" ", 1)[0] if c.startswith("terne ") else c
                                                         for c in school.caches()}),
                    ["other program", "terne %smoved/" % server.url, "terne %s%s/" % (server.url, one)])
-            expect("workers after a withdrawal", school.workers(), [server.url + f + "/" for f in sorted(("moved", one))])
+            expect("workers after a withdrawal", school.workers(),
+                   [server.url + f + "/" for f in sorted(("moved", one))])
     finally:
         browser.quit()
     for failure in failures:

@@ -7,10 +7,11 @@
 // that the school has taken off its server (the page answers 404 or 410) goes: its cache is
 // deleted and the worker unregistered, so that the next opening shows what the server says.
 'use strict';
-const SCOPE = self.registration.scope;
+const worker = /** @type {ServiceWorkerGlobalScope} */ (/** @type {unknown} */ (self));
+const SCOPE = worker.registration.scope;
 const PREFIX = 'terne ' + SCOPE + ' ';
 const CACHE = PREFIX + '@VERSION@';
-const FILES = [@FILES@].map((file) => new URL(file, SCOPE).href);
+const FILES = /** @type {string[]} */ ([/*@FILES@*/]).map((file) => new URL(file, SCOPE).href);
 const PAGE = FILES[0];  // the folder's address, which answers for index.html too
 const INDEX = new URL('index.html', SCOPE).href;
 
@@ -32,24 +33,24 @@ async function fetchFresh(address) {
     status: response.status, statusText: response.statusText, headers: response.headers});
 }
 
-self.addEventListener('install', (event) => {
+worker.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     // The page from the address it was opened at: the browser has just fetched it from there,
     // and the server answers the second asking with a 304.
-    const opened = (await self.clients.matchAll({type: 'window', includeUncontrolled: true}))
+    const opened = (await worker.clients.matchAll({type: 'window', includeUncontrolled: true}))
       .map((client) => client.url.split('#')[0]).find((address) => [PAGE, INDEX].includes(plain(address)));
     const cache = await caches.open(CACHE);
     await Promise.all(FILES.map(async (file) =>
       cache.put(file, await fetchFresh(file === PAGE && opened ? opened : file))));
-    await self.skipWaiting();
+    await worker.skipWaiting();
   })());
 });
 
-self.addEventListener('activate', (event) => {
+worker.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
     const old = (await caches.keys()).filter((key) => key.startsWith(PREFIX) && key !== CACHE);
     await Promise.all(old.map((key) => caches.delete(key)));
-    await self.clients.claim();
+    await worker.clients.claim();
   })());
 });
 
@@ -58,10 +59,10 @@ async function withdraw() {
   withdrawn = true;
   const kept = (await caches.keys()).filter((key) => key.startsWith(PREFIX));
   await Promise.all(kept.map((key) => caches.delete(key)));
-  await self.registration.unregister();
+  await worker.registration.unregister();
 }
 
-self.addEventListener('fetch', (event) => {
+worker.addEventListener('fetch', (event) => {
   const address = plain(event.request.url);
   const file = address === INDEX ? PAGE : address;
   if (event.request.method !== 'GET' || !FILES.includes(file)) {
