@@ -14,7 +14,7 @@ void Click(benchmark::State& state, const std::string& a, const std::string& b,
     surface.TypeEntries(a, b, c);
     for (auto _ : state) {
         TripleCheck(surface);
-        surface.ForgetCalls();
+        surface.ForgetMessages();
     }
 }
 

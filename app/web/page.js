@@ -13,7 +13,8 @@
     return out;
   }
   const byId = (id) => document.getElementById(id);
-  const control = (row) => /** @type {HTMLInputElement} */ (byId('Form1').children[row]);
+  const control = (row) =>
+    /** @type {HTMLInputElement} */ (document.querySelector('#Form1 > [data-row="' + row + '"]'));
   const boxes = () =>
     /** @type {HTMLInputElement[]} */ (Array.from(document.querySelectorAll('#Form1 input')));
   const warning = /** @type {HTMLDialogElement} */ (byId('Warning'));
@@ -68,7 +69,7 @@
       since.redos = event.inputType === 'historyRedo' ? since.redos - 1 : 0;
     }
     if (Terne.ready() && edit instanceof HTMLInputElement) {
-      Module._Form1_RefreshTip(Terne.rowOf(edit));
+      Module._Form1_Edited(Terne.rowOf(edit));
     }
     keep();
   }, true);
@@ -116,9 +117,9 @@
     const back = history.state && history.state.boxes;
     boxes().forEach((edit, i) => {
       if (!edit.value && Array.isArray(back) && typeof back[i] === 'string' && back[i]) {
-        edit.value = back[i].slice(0, edit.maxLength);
+        edit.value = back[i].slice(0, edit.maxLength + 1);  // the program cuts it as its own
         if (Terne.ready()) {
-          Module._Form1_RefreshTip(Terne.rowOf(edit));
+          Module._Form1_Edited(Terne.rowOf(edit));
         }
       }
     });
@@ -216,10 +217,10 @@
     manifest.href = 'manifest.webmanifest';
     document.head.appendChild(manifest);
   }
-  // Once the program has started: the tooltips of boxes that came back, offline use, and the
-  // newest page for the next opening.
+  // Once the program has started: the boxes that came back, cut and with their tooltips, offline
+  // use, and the newest page for the next opening.
   function started() {
-    boxes().forEach((edit) => edit.value && Module._Form1_RefreshTip(Terne.rowOf(edit)));
+    boxes().forEach((edit) => edit.value && Module._Form1_Edited(Terne.rowOf(edit)));
     offline();
     revalidate();
   }

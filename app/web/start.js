@@ -90,8 +90,8 @@ var Terne = (function () {
     Terne.started();
     waiting.splice(0).forEach(run);
   }];
-  // The window's elements are the table's controls, in its order: a control is its row.
-  const rowOf = (control) => Array.prototype.indexOf.call(control.parentElement.children, control);
+  // Each of the window's elements carries its row in the control table.
+  const rowOf = (control) => Number(/** @type {HTMLElement} */ (control).dataset.row);
   function run(button) {
     if (!failed) {
       button.focus();  // where the focus goes back after a warning, in every browser

@@ -26,5 +26,5 @@ interface TerneModule {
   postRun?: Array<() => void>;
   _Form1_Load(): void;
   _Form1_Click(row: number): void;
-  _Form1_RefreshTip(row: number): void;
+  _Form1_Edited(row: number): void;
 }

@@ -111,12 +111,10 @@ std::string Markup() {
                        Escaped(kSiteForbids) + "</span><noscript>" + Escaped(kCannotRun) +
                        "</noscript></p>\n<main id=\"Form1\" aria-label=\"" +
                        Escaped(kApplicationTitle) + "\" data-cycle=\"" + cycle + "\">\n";
-    for (const ControlRow& control : kControls) {
-        std::string common =
-            "id=\"" + Id(control) + "\" data-name=\"" + Escaped(ObjectName(control)) + "\"";
-        if (control.role.focusable()) {
-            common += " data-tab=\"" + std::to_string(control.tab_index) + "\"";
-        }
+    for (std::size_t row = 0; row < kControls.size(); ++row) {
+        const ControlRow& control = kControls[row];
+        std::string common = "id=\"" + Id(control) + "\" data-row=\"" + std::to_string(row) +
+                             "\" data-name=\"" + Escaped(ObjectName(control)) + "\"";
         switch (control.kind()) {
             case ControlKind::Label: {
                 // The top line is the window's title, and the page's heading.

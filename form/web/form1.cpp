@@ -48,12 +48,17 @@ void Say(void (*to_page)(const char16_t*, int), std::string_view text) {
     to_page(units.data(), static_cast<int>(units.size()));
 }
 
-// The box's text as far as its limit: one unit more is read, to tell a pair cut at the limit.
-std::u16string BoxUnits(std::size_t row) {
+// The box's text as far as its limit: one unit more is read, to tell a pair cut at the limit,
+// and whether the box holds more than that.
+std::u16string BoxUnits(std::size_t row, bool* over = nullptr) {
     std::u16string units(kMaxBoxLength + 1, u'\0');
     units.resize(static_cast<std::size_t>(
         terne_box_read(static_cast<int>(row), units.data(), static_cast<int>(units.size()))));
+    const std::size_t read = units.size();
     units.resize(CutToBoxLength(units).size());
+    if (over != nullptr) {
+        *over = units.size() < read;
+    }
     return units;
 }
 
@@ -113,10 +118,17 @@ EMSCRIPTEN_KEEPALIVE void Form1_Click(int row) {
         PageForm().Click(static_cast<std::size_t>(row));
     }
 }
-EMSCRIPTEN_KEEPALIVE void Form1_RefreshTip(int row) {
-    if (row >= 0 && static_cast<std::size_t>(row) < kControls.size() &&
-        kControls[static_cast<std::size_t>(row)].role.box) {
-        GiveTip(static_cast<std::size_t>(row), BoxUnits(static_cast<std::size_t>(row)));
+EMSCRIPTEN_KEEPALIVE void Form1_Edited(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= kControls.size() ||
+        !kControls[static_cast<std::size_t>(row)].role.box) {
+        return;
     }
+    const auto at = static_cast<std::size_t>(row);
+    bool over = false;
+    const std::u16string units = BoxUnits(at, &over);
+    if (over) {
+        terne_box_write(row, units.data(), static_cast<int>(units.size()));
+    }
+    GiveTip(at, units);
 }
 }

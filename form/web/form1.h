@@ -39,7 +39,9 @@ extern "C" {
 void Form1_Load();
 // A click on the button of row `row` of the control table.
 void Form1_Click(int row);
-// Gives the box of row `row` the tooltip its text needs: its whole text, or its beginning with
-// "…", where the text does not fit; none where it does.
-void Form1_RefreshTip(int row);
+// The box of row `row` was changed by the pupil or the page (typed, pasted, brought back by
+// Back): a text over the box's limit is cut as a command's write is, and the box gets the tooltip
+// its text needs: its whole text, or its beginning with "…", where the text does not fit; none
+// where it does.
+void Form1_Edited(int row);
 }

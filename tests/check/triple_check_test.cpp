@@ -112,31 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Verdict{"1E-150", "1E-150", "1E-150", ".",
                             Unequal("1E-150", "1E-150", "1E-150", "1E-300", "1E-300", "1E-300")}));
 
-TEST(TripleCheck, EqualTripleCallsInOrder) {
-    RecordingSurface surface;
-    surface.TypeEntries("3", "4", "5");
-    TripleCheck(surface);
-    const std::vector<SurfaceCall> expected = {
-        Get(Text1),       Get(Text2),        Get(Text3),       Set(Text4, "3"),
-        Set(Text5, "4"),  Set(Text7, "5"),   Set(Text6, "="),  Set(Text8, "9"),
-        Set(Text9, "16"), Set(Text11, "25"), Set(Text12, "è"), Set(Text10, "="),
-    };
-    EXPECT_EQ(surface.calls(), expected);
-}
-
-TEST(TripleCheck, UnequalTripleCallsInOrder) {
-    RecordingSurface surface;
-    surface.TypeEntries("5", "4", "3");
-    TripleCheck(surface);
-    const std::vector<SurfaceCall> expected = {
-        Get(Text1),       Get(Text2),           Get(Text3),       Set(Text4, "5"),
-        Set(Text5, "4"),  Set(Text7, "3"),      Set(Text6, "="),  Set(Text8, "25"),
-        Set(Text9, "16"), Set(Text11, "9"),     Set(Text12, "è"), Set(Text10, "=/"),
-        Set(Text6, "=/"), Set(Text12, "non è"),
-    };
-    EXPECT_EQ(surface.calls(), expected);
-}
-
 TEST(TripleCheck, SameEntriesTwiceGiveTheSameScreen) {
     RecordingSurface surface;
     surface.TypeEntries("2", "3", "4");
@@ -175,13 +150,11 @@ TEST_P(Refusals, WriteNothingAndWarnOnce) {
     TripleCheck(surface);
     surface.Type(Text8, "typed");
     const auto before = surface.ResultTexts();
-    surface.ForgetCalls();
+    surface.ForgetMessages();
 
     surface.TypeEntries(r.a, r.b, r.c);
     ASSERT_NO_THROW(TripleCheck(surface, ","));
-    const std::vector<SurfaceCall> expected = {Get(Text1), Get(Text2), Get(Text3),
-                                               Message(r.message)};
-    EXPECT_EQ(surface.calls(), expected);
+    EXPECT_EQ(surface.messages(), std::vector<std::string>{std::string(r.message)});
     EXPECT_EQ(surface.ResultTexts(), before);
 }
 

@@ -58,14 +58,6 @@ class Form1Fixture {
         Type(2, b);
         Type(3, c);
     }
-    // Text4 .. Text12.
-    QStringList ResultTexts() const {
-        QStringList texts;
-        for (int n = 4; n <= 12; ++n) {
-            texts << box(n)->text();
-        }
-        return texts;
-    }
     // The first character a box shows: the one at its left edge.
     static int FirstShown(QLineEdit* edit) {
         edit->repaint();  // the line edit scrolls when it paints

@@ -182,6 +182,11 @@ def check_back(page):
     page.type("Text8", "mio")
     wanted = texts(page)
     page.eval("window.__still = true; await new Promise((r) => setTimeout(r, 300));")  # a moment
+    # A text kept over the box's limit, a pair across it, comes back cut as the program cuts.
+    long = "x" * 999 + "\U0001F600"
+    page.eval("const kept = history.state.boxes; kept[8] = %s; history.replaceState({boxes: kept}, '');"
+              % json.dumps(long))
+    wanted[8] = long[:999]
     page.browser.go("about:blank")
     page.browser.back()
     page.eval("""for (let i = 0; i < 200 && !('ready' in document.documentElement.dataset); ++i) {

@@ -90,11 +90,9 @@ class Page:
             self.eval("document.execCommand('insertText', false, %s);" % js(text))
 
     def set_text(self, box, text):
-        """As a command writes a box (the page's PageSurface::SetText): cut at its limit, never
-        inside a surrogate pair, and shown from its beginning."""
-        self.eval("""const e = %s; let t = %s, n = e.maxLength;
-            if (t.length > n && /[\\uD800-\\uDBFF]/.test(t[n - 1]) && /[\\uDC00-\\uDFFF]/.test(t[n])) --n;
-            e.value = t.slice(0, n); e.scrollLeft = 0; Module._Form1_RefreshTip(Terne.rowOf(e));"""
+        """A text put into a box from outside the commands, as Back brings one back: the program
+        cuts it at the box's limit, and it shows from its beginning."""
+        self.eval("const e = %s; e.value = %s; Module._Form1_Edited(Terne.rowOf(e)); e.scrollLeft = 0;"
                   % (self.element(box), js(text)))
 
     def paste(self, box, text):

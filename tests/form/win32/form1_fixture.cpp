@@ -66,11 +66,3 @@ void Form1Test::Click(std::string_view button) {
     SendMessageW(control(button), BM_CLICK, 0, 0);
     Pump(0);
 }
-
-std::array<std::wstring, 9> Form1Test::ResultTexts() const {
-    std::array<std::wstring, 9> texts;
-    for (int n = 4; n <= 12; ++n) {
-        texts[static_cast<std::size_t>(n - 4)] = Text(static_cast<TextBox>(n));
-    }
-    return texts;
-}

@@ -33,8 +33,6 @@ class Form1Test : public testing::Test {
     HWND box(TextBox box) const { return form_->box(box); }
     HWND control(std::string_view name) const { return form_->control(RowNamed(name)); }
     std::wstring Text(TextBox box) const { return WindowText(this->box(box)); }
-    // Text4 .. Text12.
-    std::array<std::wstring, 9> ResultTexts() const;
 
     std::unique_ptr<Form1> form_;
     std::unique_ptr<MessageWatcher> watcher_;
