@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr std::string_view kEqual = "=";
-constexpr std::string_view kNotEqual = "=/";
-constexpr std::string_view kIs = "è";
-constexpr std::string_view kIsNot = "non è";
-
 // An entry's number; one beyond binary64 reads as the infinity of its sign, so that a
 // negative one is simply not positive and a positive one fails as a square.
 double ReadEntry(std::string_view text) {

@@ -5,6 +5,12 @@
 
 #include "check/form_surface.h"
 
+// What VERIFICA writes between the bases and between the squares, and as its verdict.
+inline constexpr std::string_view kEqual = "=";
+inline constexpr std::string_view kNotEqual = "=/";
+inline constexpr std::string_view kIs = "è";
+inline constexpr std::string_view kIsNot = "non è";
+
 // Warnings, one per click at most, in order of precedence.
 inline constexpr std::string_view kInvalidEntries = "Impossibile: valori errati.";
 inline constexpr std::string_view kTooLarge = "Impossibile: valori troppo grandi.";

@@ -12,6 +12,7 @@
 
 #include "form/box_text.h"
 #include "form/control_table.h"
+#include "form/page_texts.h"
 
 namespace {
 
@@ -45,17 +46,6 @@ std::optional<FontMetrics> ReadMetrics(const char* path) {
     }
     return metrics;
 }
-
-// What the page says, above the window, when its program cannot run: that this browser cannot,
-// shown as written where scripts are turned off and by the page's script on any failure of the
-// browser's; or that the site forbids it, where a policy the server sent keeps the page's scripts
-// from running, or its program from compiling.
-constexpr std::string_view kCannotRun =
-    "Impossibile: il programma non può funzionare in questo browser. Aggiornalo, oppure apri la "
-    "pagina con un altro browser.";
-constexpr std::string_view kSiteForbids =
-    "Impossibile: le impostazioni del sito impediscono al programma di funzionare. Avvisa chi "
-    "gestisce il sito.";
 
 std::string Id(const ControlRow& control) {
     return control.index == kNoIndex

@@ -24,7 +24,7 @@ void PrintTo(const Hostile& h, std::ostream* out) {
 
 Outcome OutcomeOf(const RecordingSurface& surface) {
     if (surface.messages().empty()) {
-        return surface.text(Text12) == "è" ? Outcome::Triple : Outcome::NotTriple;
+        return surface.text(Text12) == kIs ? Outcome::Triple : Outcome::NotTriple;
     }
     const std::string& message = surface.messages().front();
     return message == kInvalidEntries ? Outcome::Invalid

@@ -112,6 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Verdict{"1E-150", "1E-150", "1E-150", ".",
                             Unequal("1E-150", "1E-150", "1E-150", "1E-300", "1E-300", "1E-300")}));
 
+// The warnings, which every window and test reads from triple_check.h, as they stand.
+TEST(TripleCheck, WarningsStandAsWritten) {
+    EXPECT_EQ(kInvalidEntries, "Impossibile: valori errati.");
+    EXPECT_EQ(kTooLarge, "Impossibile: valori troppo grandi.");
+    EXPECT_EQ(kTooSmall, "Impossibile: valori troppo piccoli.");
+}
+
 TEST(TripleCheck, SameEntriesTwiceGiveTheSameScreen) {
     RecordingSurface surface;
     surface.TypeEntries("2", "3", "4");

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "check/triple_check.h"
 #include "form/box_text.h"
 #include "form/control_table.h"
+#include "form/page_texts.h"
 #include "tests/form/window_cases.h"
 
 std::string StepText::Build() const {
@@ -22,7 +24,6 @@ constexpr std::string_view kResultBoxes[] = {"Text4", "Text5",  "Text6",  "Text7
                                              "Text9", "Text10", "Text11", "Text12"};
 constexpr std::string_view kBoxes[] = {"Text1", "Text2", "Text3", "Text4",  "Text5",  "Text6",
                                        "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"};
-constexpr std::string_view kInvalid = "Impossibile: valori errati.";
 
 Step Type(std::string_view box, std::string_view text) {
     return {Act::Type, std::string(box), {text}};
@@ -83,15 +84,15 @@ std::vector<Behaviour> MakeBehaviours() {
     TypeEntries(buttons.steps, "3", "4", "5");
     buttons.steps.insert(buttons.steps.end(), {Focus("Command2"),
                                                Press(Key::Space),
-                                               ExpectText("Text12", {"è"}),
+                                               ExpectText("Text12", {kIs}),
                                                Focus("Command1"),
                                                {Act::PressHeld, {}, {}, Key::Enter},
-                                               ExpectText("Text12", {"è"}),
+                                               ExpectText("Text12", {kIs}),
                                                Press(Key::Enter),
                                                ExpectText("*", {})});
     TypeEntries(buttons.steps, "5", "4", "3");
     buttons.steps.insert(buttons.steps.end(),
-                         {Focus("Command2"), Press(Key::Enter), ExpectText("Text12", {"non è"})});
+                         {Focus("Command2"), Press(Key::Enter), ExpectText("Text12", {kIsNot})});
     all.push_back(std::move(buttons));
 
     for (const VerifyCase& c : kVerifyCases) {
@@ -115,9 +116,9 @@ std::vector<Behaviour> MakeBehaviours() {
     TypeEntries(kept.steps, "5", "4", "3");
     kept.steps.insert(kept.steps.end(),
                       {Click("Command2"), Type("Text8", "mio"), SetText("Text1", {}),
-                       Type("Text1", "abc"), Click("Command2"), ExpectWarnings(1, kInvalid),
+                       Type("Text1", "abc"), Click("Command2"), ExpectWarnings(1, kInvalidEntries),
                        ExpectText("Text4", {"5"}), ExpectText("Text8", {"25mio"}),
-                       ExpectText("Text10", {"=/"}), ExpectText("Text12", {"non è"})});
+                       ExpectText("Text10", {kNotEqual}), ExpectText("Text12", {kIsNot})});
     all.push_back(std::move(kept));
 
     Behaviour azzera{"AZZERA empties every box, typed results too, and shows nothing", {}};
@@ -132,7 +133,7 @@ std::vector<Behaviour> MakeBehaviours() {
                     {{Act::Open, {}, {","}}}};
     TypeEntries(comma.steps, "1.5", "2", "2.5");
     comma.steps.insert(comma.steps.end(), {Click("Command2"), ExpectText("Text8", {"2,25"}),
-                                           ExpectText("Text12", {"è"})});
+                                           ExpectText("Text12", {kIs})});
     all.push_back(std::move(comma));
 
     const StepText at_limit{"3.", kMaxBoxLength};
@@ -155,7 +156,7 @@ std::vector<Behaviour> MakeBehaviours() {
           Type("Text3", "5"),
           Click("Command2"),
           ExpectText("Text4", at_limit),
-          ExpectText("Text12", {"è"})}});
+          ExpectText("Text12", {kIs})}});
 
     Behaviour shown{
         "a box shows its beginning once the focus leaves, and a tooltip where its "
@@ -302,7 +303,7 @@ std::vector<std::string> RunBehaviour(const Behaviour& behaviour, WindowDriver& 
                            std::to_string(step.count));
                 } else if (step.count > 0) {
                     const ShownWarning& last = warnings.back();
-                    if (last.text != text || last.caption != kWarningCaption ||
+                    if (last.text != text || last.caption != kApplicationTitle ||
                         last.buttons != std::vector<std::string>{"OK"} || last.icon) {
                         differ(i, "warning", last.caption + ": " + last.text, text);
                     }
@@ -357,7 +358,24 @@ std::vector<std::string> RunBehaviour(const Behaviour& behaviour, WindowDriver& 
 }
 
 std::string BehavioursJson() {
-    std::string json = "[\n";
+    // The texts a window shows or says, for tests that look for them.
+    std::string json = "{\"texts\": {";
+    for (const auto& [key, text] : {std::pair{"title", std::string(kApplicationTitle)},
+                                    {"is", std::string(kIs)},
+                                    {"isNot", std::string(kIsNot)},
+                                    {"equal", std::string(kEqual)},
+                                    {"notEqual", std::string(kNotEqual)},
+                                    {"saidIs", VerdictSentence(kIs)},
+                                    {"saidIsNot", VerdictSentence(kIsNot)},
+                                    {"invalid", std::string(kInvalidEntries)},
+                                    {"tooLarge", std::string(kTooLarge)},
+                                    {"tooSmall", std::string(kTooSmall)},
+                                    {"cannotRun", std::string(kCannotRun)},
+                                    {"siteForbids", std::string(kSiteForbids)}}) {
+        json +=
+            std::string(json.back() == '{' ? "\n  " : ",\n  ") + Quoted(key) + ": " + Quoted(text);
+    }
+    json += "},\n\"behaviours\": [\n";
     for (const Behaviour& behaviour : WindowBehaviours()) {
         json += "  {\"name\": " + Quoted(behaviour.name) + ", \"steps\": [\n";
         for (const Step& step : behaviour.steps) {
@@ -390,5 +408,5 @@ std::string BehavioursJson() {
         json += "  ]},\n";
     }
     json.erase(json.size() - 2, 1);
-    return json + "]\n";
+    return json + "]}\n";
 }

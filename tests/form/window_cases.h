@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "check/triple_check.h"
+
 inline constexpr std::array<std::string_view, 14> kTabCycle = {
     "Text1", "Text2",  "Text3",    "Command2", "Text4", "Text5",  "Text7",
     "Text6", "Text12", "Command1", "Text8",    "Text9", "Text10", "Text11"};
@@ -16,11 +18,10 @@ struct VerifyCase {
     std::string_view message;                 // the warning shown, if any
 };
 
-inline constexpr std::string_view kWarningCaption = "Terne pitagoriche";
-
 // Turns in one window: entries typed at the end of what the boxes hold, then a button pressed;
-// the sentence screen readers are then told ("": none). Each verdict VERIFICA writes, the same
-// one again too; nothing for a warning or AZZERA (which empties the boxes).
+// the verdict screen readers are then told, in its sentence (VerdictSentence; "": none). Each
+// verdict VERIFICA writes, the same one again too; nothing for a warning or AZZERA (which empties
+// the boxes).
 struct SpokenTurn {
     std::array<std::string_view, 3> entries;
     std::string_view button;
@@ -28,31 +29,36 @@ struct SpokenTurn {
 };
 
 inline constexpr std::array<SpokenTurn, 7> kSpokenTurns = {{
-    {{"3", "4", "5"}, "Command2", "La TERNA è Pitagorica"},
-    {{"", "", ""}, "Command2", "La TERNA è Pitagorica"},
+    {{"3", "4", "5"}, "Command2", kIs},
+    {{"", "", ""}, "Command2", kIs},
     {{"", "", ""}, "Command1", ""},
     {{"", "", ""}, "Command2", ""},  // the warning; the verdict before it is no longer true
-    {{"2", "3", "4"}, "Command2", "La TERNA non è Pitagorica"},
+    {{"2", "3", "4"}, "Command2", kIsNot},
     {{"", "", ""}, "Command1", ""},
     {{"0", "4", "5"}, "Command2", ""},
 }};
 
 inline constexpr std::array<VerifyCase, 5> kVerifyCases = {{
-    {"triple", "3", "4", "5", {"3", "4", "=", "5", "9", "16", "=", "25", "è"}, ""},
-    {"not a triple", "2", "3", "4", {"2", "3", "=/", "4", "4", "9", "=/", "16", "non è"}, ""},
-    {"invalid entry", "abc", "4", "5", {}, "Impossibile: valori errati."},
+    {"triple", "3", "4", "5", {"3", "4", kEqual, "5", "9", "16", kEqual, "25", kIs}, ""},
+    {"not a triple",
+     "2",
+     "3",
+     "4",
+     {"2", "3", kNotEqual, "4", "4", "9", kNotEqual, "16", kIsNot},
+     ""},
+    {"invalid entry", "abc", "4", "5", {}, kInvalidEntries},
     {"lone surrogate",
      "3\xED\xA0\x80",
      "4",
      "5",
-     {"3\xED\xA0\x80", "4", "=", "5", "9", "16", "=", "25", "è"},
+     {"3\xED\xA0\x80", "4", kEqual, "5", "9", "16", kEqual, "25", kIs},
      ""},
     // Longer than their boxes: each must show its beginning, not its tail.
     {"long squares",
      "123456789",
      "0.000123",
      "123456789",
-     {"123456789", "0.000123", "=", "123456789", "1.52415787501905E+16", "1.5129E-08", "=",
-      "1.52415787501905E+16", "è"},
+     {"123456789", "0.000123", kEqual, "123456789", "1.52415787501905E+16", "1.5129E-08", kEqual,
+      "1.52415787501905E+16", kIs},
      ""},
 }};

@@ -4,11 +4,12 @@ a window manager of the test's own, its speech written down instead of spoken
 (terne_speech.py), while a pupil's keys are pressed. One walk for every form of the window, a
 table of steps: the keys of each step, and the texts Orca must then have said exactly once; a
 verdict said where none is wanted fails.
-Usage: dbus-run-session -- orca_test.py qt PROGRAM
-       dbus-run-session -- orca_test.py chromium|firefox PAGE (the page's index.html)"""
+Usage: dbus-run-session -- orca_test.py qt PROGRAM WINDOW.json
+       dbus-run-session -- orca_test.py chromium|firefox PAGE WINDOW.json
+(PAGE: the page's index.html; WINDOW.json: window_behaviours.json, for the window's texts)"""
+import json
 import os
 import pathlib
-import re
 import shutil
 import subprocess
 import sys
@@ -16,27 +17,29 @@ import tempfile
 import time
 
 HERE = pathlib.Path(__file__).resolve().parent
-VERDICT = re.compile(r"La TERNA (non )?è Pitagorica")
 
-# step: (what it shows, keys: "type:TEXT" or an xdotool key name, texts said exactly once, and
-# texts never said); the first step starts the window. A verdict said where none is wanted fails.
-WALK = [
-    ("the window says which program it is", [], ["Terne pitagoriche"], []),
-    ("3, 4, 5 typed and Tab to VERIFICA", ["type:3", "Tab", "type:4", "Tab", "type:5", "Tab"],
-     ["VERIFICA pulsante"], []),
-    ("the verdict said once, after VERIFICA", ["space"], ["La TERNA è Pitagorica"], []),
-    ("the same verdict said again", ["space"], ["La TERNA è Pitagorica"], []),
-    ("2, 3, 4 typed over the entries, and Tab back to VERIFICA",
-     ["shift+Tab", "ctrl+a", "type:4", "shift+Tab", "ctrl+a", "type:3", "shift+Tab", "ctrl+a", "type:2",
-      "Tab", "Tab", "Tab"], [], []),
-    ("the other verdict said once", ["space"], ["La TERNA non è Pitagorica"], []),
-    ("Tab through the results to AZZERA: each result read whole, nothing of a selection", ["Tab"] * 6,
-     ["=/", "non è", "AZZERA pulsante"], ["selezionato"]),
-    ("AZZERA", ["space"], [], []),
-    ("VERIFICA on empty boxes: the warning read once, title and message", ["shift+Tab"] * 6 + ["space"],
-     ["Terne pitagoriche", "Impossibile: valori errati."], []),
-    ("Enter on the warning: the verdict before, no longer true, not said", ["Return"], [], []),
-]
+
+def walk(texts):
+    """The walk, with the window's texts (window_behaviours.json). A step: (what it shows, keys:
+    "type:TEXT" or an xdotool key name, texts said exactly once, and texts never said); the first
+    step starts the window."""
+    return [
+        ("the window says which program it is", [], [texts["title"]], []),
+        ("3, 4, 5 typed and Tab to VERIFICA", ["type:3", "Tab", "type:4", "Tab", "type:5", "Tab"],
+         ["VERIFICA pulsante"], []),
+        ("the verdict said once, after VERIFICA", ["space"], [texts["saidIs"]], []),
+        ("the same verdict said again", ["space"], [texts["saidIs"]], []),
+        ("2, 3, 4 typed over the entries, and Tab back to VERIFICA",
+         ["shift+Tab", "ctrl+a", "type:4", "shift+Tab", "ctrl+a", "type:3", "shift+Tab", "ctrl+a", "type:2",
+          "Tab", "Tab", "Tab"], [], []),
+        ("the other verdict said once", ["space"], [texts["saidIsNot"]], []),
+        ("Tab through the results to AZZERA: each result read whole, nothing of a selection", ["Tab"] * 6,
+         [texts["notEqual"], texts["isNot"], "AZZERA pulsante"], ["selezionato"]),
+        ("AZZERA", ["space"], [], []),
+        ("VERIFICA on empty boxes: the warning read once, title and message", ["shift+Tab"] * 6 + ["space"],
+         [texts["title"], texts["invalid"]], []),
+        ("Enter on the warning: the verdict before, no longer true, not said", ["Return"], [], []),
+    ]
 
 
 class Desktop:
@@ -141,12 +144,14 @@ def command(form, target, folder):
 
 
 def main():
-    form, target = sys.argv[1:3]
+    form, target, window = sys.argv[1:4]
+    texts = json.load(open(window, encoding="utf-8"))["texts"]
+    verdicts = (texts["saidIs"], texts["saidIsNot"])
     folder = pathlib.Path(tempfile.mkdtemp(prefix="terne-orca-"))
     failures = []
     desktop = Desktop(folder)
     try:
-        for step, (what, keys, once, never) in enumerate(WALK):
+        for step, (what, keys, once, never) in enumerate(walk(texts)):
             before = len(desktop.said())
             if step == 0:
                 desktop.start(command(form, target, folder))
@@ -159,7 +164,7 @@ def main():
                 times = sum(line.count(text) for line in said)
                 if times != 1:
                     failures.append("%s: %r said %d times" % (what, text, times))
-            if any(VERDICT.search(line) and not any(text in line for text in once) for line in said):
+            if any(v in line and not any(text in line for text in once) for line in said for v in verdicts):
                 failures.append("%s: a verdict said" % what)
             failures += ["%s: %r said" % (what, text) for text in never if any(text in line for line in said)]
     finally:

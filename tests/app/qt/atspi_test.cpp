@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "check/triple_check.h"
 #include "form/control_table.h"
 
 extern char** environ;
@@ -172,7 +173,7 @@ TEST_F(Atspi, TheWarningIsAnAlertWithItsTextAndOneButton) {
     ASSERT_TRUE(alert) << "no alert";
     EXPECT_EQ(Name(alert.object), kApplicationTitle);
     EXPECT_TRUE(Find(alert.object, [](AtspiAccessible* a) {
-        return Role(a) == ATSPI_ROLE_LABEL && Name(a) == "Impossibile: valori errati.";
+        return Role(a) == ATSPI_ROLE_LABEL && Name(a) == kInvalidEntries;
     }));
     std::vector<std::string> buttons;
     Find(alert.object, [&buttons](AtspiAccessible* a) {

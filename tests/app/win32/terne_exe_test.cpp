@@ -154,7 +154,7 @@ TEST_F(TerneExe, VerifiesWhatIsTypedInto) {
             EXPECT_TRUE(seen.empty());
         } else {
             ASSERT_EQ(seen.size(), 1u);
-            EXPECT_EQ(seen[0].caption, BoxWide(kWarningCaption));
+            EXPECT_EQ(seen[0].caption, BoxWide(kApplicationTitle));
             EXPECT_EQ(seen[0].text, BoxWide(c.message));
             EXPECT_EQ(seen[0].buttons, std::vector<std::wstring>{L"OK"});
             EXPECT_FALSE(seen[0].icon);
@@ -240,9 +240,9 @@ TEST_F(TerneExe, ScreenReadersReadTheWarningAsADialogWithItsText) {
         // Wine's object for a window answers nothing; its client area's does.
         EXPECT_EQ(FactsOf(box, UnderWine() ? OBJID_CLIENT : OBJID_WINDOW).role,
                   UnderWine() ? ROLE_SYSTEM_CLIENT : ROLE_SYSTEM_DIALOG);
-        EXPECT_EQ(FactsOf(box, OBJID_CLIENT).name, L"Terne pitagoriche");
+        EXPECT_EQ(FactsOf(box, OBJID_CLIENT).name, BoxWide(kApplicationTitle));
         const std::vector<std::wstring> names = ChildNames(box);
-        for (const wchar_t* part : {L"Impossibile: valori errati.", L"OK"}) {
+        for (const std::wstring& part : {BoxWide(kInvalidEntries), std::wstring(L"OK")}) {
             EXPECT_NE(std::find(names.begin(), names.end(), part), names.end()) << part;
         }
         PostMessageW(box, WM_COMMAND, IDOK, 0);

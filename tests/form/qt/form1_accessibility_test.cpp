@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include "form/qt/box_string.h"
 #include "tests/form/qt/form1_fixture.h"
 #include "tests/form/qt/run_window_test.h"
 #include "tests/form/window_cases.h"
@@ -68,7 +69,7 @@ class Form1AccessibilityTest : public QObject, Form1Fixture {
             button(name.constData())->setFocus();
             QTest::keyClick(button(name.constData()), Qt::Key_Space);
             if (!turn.told.empty()) {
-                told << text(turn.told);
+                told << text(VerdictSentence(turn.told));
             }
             QCOMPARE(seen.said, told);
         }
@@ -89,7 +90,7 @@ class Form1AccessibilityTest : public QObject, Form1Fixture {
     // entry's text, to be typed over, and none of a result box's, which would be read out as
     // selected. What a screen reader puts in is cut to the box's room, a pair kept whole.
     void boxesGiveScreenReadersTheirWholeText() {
-        box(6)->setText(QStringLiteral("=/"));
+        box(6)->setText(BoxQString(kNotEqual));
         int start = -1, end = -1;
         QAccessible::queryAccessibleInterface(box(6))->textInterface()->attributes(1, &start, &end);
         QCOMPARE((QList<int>{start, end}), (QList<int>{0, 2}));
@@ -141,7 +142,7 @@ class Form1AccessibilityTest : public QObject, Form1Fixture {
         QCOMPARE(text("Label1", QAccessible::Name), QStringLiteral("TERNE PITAGORICHE"));
         // The window keeps its caption, and says which program it is.
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
-        QCOMPARE(window->text(QAccessible::Description), QStringLiteral("Terne pitagoriche"));
+        QCOMPARE(window->text(QAccessible::Description), BoxQString(kApplicationTitle));
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "check/triple_check.h"
+#include "form/qt/box_string.h"
 #include "tests/form/qt/form1_fixture.h"
 #include "tests/form/qt/run_window_test.h"
 
@@ -24,17 +26,16 @@ class Form1PasteTest : public QObject, Form1Fixture {
     void hostileEntriesArriveUnchanged_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("verdict");  // Text12 afterwards, or the warning shown
-        const QString invalid = QStringLiteral("Impossibile: valori errati.");
-        QTest::newRow("lone surrogate after") << QString("3") + QChar(0xD800) << "è";
+        const QString invalid = BoxQString(kInvalidEntries);
+        const QString is = BoxQString(kIs);
+        QTest::newRow("lone surrogate after") << QString("3") + QChar(0xD800) << is;
         QTest::newRow("lone surrogate alone") << QString(QChar(0xDC00)) << invalid;
-        QTest::newRow("surrogate pair") << QString("3") + QString::fromUcs4(U"\U0001F600") << "è";
-        QTest::newRow("nul") << QString("3") + QChar(0) + "abc"
-                             << "è";
+        QTest::newRow("surrogate pair") << QString("3") + QString::fromUcs4(U"\U0001F600") << is;
+        QTest::newRow("nul") << QString("3") + QChar(0) + "abc" << is;
         QTest::newRow("right-to-left mark") << QString(QChar(0x200F)) + "3" << invalid;
         QTest::newRow("full-width digit") << QString(QChar(0xFF13)) << invalid;
-        QTest::newRow("combining accent") << QString("3") + QChar(0x0301) << "è";
-        QTest::newRow("too large")
-            << QString("1E400") << QStringLiteral("Impossibile: valori troppo grandi.");
+        QTest::newRow("combining accent") << QString("3") + QChar(0x0301) << is;
+        QTest::newRow("too large") << QString("1E400") << BoxQString(kTooLarge);
     }
 
     void hostileEntriesArriveUnchanged() {
@@ -68,7 +69,7 @@ class Form1PasteTest : public QObject, Form1Fixture {
         TypeEntries("", "4", "5");
         QTest::mouseClick(button("Command2"), Qt::LeftButton);
         QCOMPARE(box(4)->text(), entry.left(kMaxBoxLength));
-        QCOMPARE(box(12)->text(), QStringLiteral("è"));
+        QCOMPARE(box(12)->text(), BoxQString(kIs));
     }
 
     // What is selected is replaced, so it counts as room.

@@ -4,7 +4,6 @@ import io
 import json
 
 BOXES = ["Text%d" % n for n in range(1, 13)]
-INVALID = "Impossibile: valori errati."
 
 
 def entries(page, a, b, c):
@@ -20,12 +19,11 @@ def warning_open(page):
     return page.eval("return document.getElementById('Warning').open;")
 
 
-# VERIFICA cases only a page's conversions can get wrong: (name, locale, entries, box, shown, warning).
+# VERIFICA cases only a page's conversions can get wrong: (name, locale, entries, box, shown, the
+# warning's text by its name among the window's texts).
 PAGE_CASES = [
-    ("an overflowing entry is refused, not fatal", "en-US", ("1E400", "4", "5"), "Text4", "",
-     "Impossibile: valori troppo grandi."),
-    ("an underflowing square is refused", "en-US", ("1E-200", "4", "5"), "Text4", "",
-     "Impossibile: valori troppo piccoli."),
+    ("an overflowing entry is refused, not fatal", "en-US", ("1E400", "4", "5"), "Text4", "", "tooLarge"),
+    ("an underflowing square is refused", "en-US", ("1E-200", "4", "5"), "Text4", "", "tooSmall"),
     ("it-IT writes the squares with a comma", "it-IT", ("1.5", "2", "2.5"), "Text8", "2,25", None),
     ("it-IT: the third square", "it-IT", ("1.5", "2", "2.5"), "Text11", "6,25", None),
 ]
@@ -38,7 +36,7 @@ def check_cases(page):
         entries(page, *triple)
         page.click("Command2")
         warned = [w["text"] for w in page.warnings]
-        if page.text(box) != shown or warned != ([warning] if warning else []):
+        if page.text(box) != shown or warned != ([page.texts[warning]] if warning else []):
             failures.append("%s: %s shows %r, warnings %r" % (name, box, page.text(box), warned))
     page.open()  # back to the tests' own language
     return failures
@@ -57,7 +55,7 @@ def check_limit_typing(page):
 # reads as 0 there, and as a number too small for the calculation in full.
 SCRIPT_TEXTS = [
     ("10 MB of blanks after 3", "'3' + ' '.repeat(1e7)", "3" + " " * 999, None),
-    ("a 5 just past the limit", "'0.' + '0'.repeat(998) + '5' + '0'.repeat(1e7)", "", INVALID),
+    ("a 5 just past the limit", "'0.' + '0'.repeat(998) + '5' + '0'.repeat(1e7)", "", "invalid"),
 ]
 
 
@@ -70,7 +68,7 @@ def check_script_limit(page):
         page.type("Text3", "5")
         page.click("Command2")
         warned = [w["text"] for w in page.warnings]
-        if page.text("Text4") != copied or warned != ([warning] if warning else []):
+        if page.text("Text4") != copied or warned != ([page.texts[warning]] if warning else []):
             failures.append("a script's %s: Text4 %r, warnings %r" % (name, page.text("Text4")[:20], warned))
     return failures
 
@@ -151,8 +149,8 @@ def check_verdict_spoken(page):
                          " return [v.getAttribute('aria-live'), v.textContent.trim()];")
     page.open()
     failures = []
-    for triple, sentence in ((("3", "4", "5"), "La TERNA è Pitagorica"),
-                             (("5", "4", "3"), "La TERNA non è Pitagorica")):
+    for triple, sentence in ((("3", "4", "5"), page.texts["saidIs"]),
+                             (("5", "4", "3"), page.texts["saidIsNot"])):
         page.eval("for (const e of document.querySelectorAll('#Form1 input')) e.value = '';")
         entries(page, *triple)
         page.click("Command2")
@@ -360,7 +358,7 @@ def check_accessibility(page, axe):
     page.browser.click(*page.centre("Command2"))
     dialogs = [(n.get("name", {}).get("value"), n.get("description", {}).get("value"))
                for n in page.browser.accessibility_tree() if n["role"]["value"] == "dialog"]
-    if dialogs != [("Terne pitagoriche", INVALID)]:
+    if dialogs != [(page.texts["title"], page.texts["invalid"])]:
         failures.append("the warning reads as %r" % dialogs)
     page.dismiss_warning()
     return failures
@@ -412,11 +410,11 @@ def check_works(page, what):
 def check_cannot_start(page, broken):
     """A page whose program cannot run says so, in a visible alert, in every case the browser can
     be brought to: `broken` maps each case to the address of a page that has it and what the alert
-    says there."""
+    says there, by its name among the window's texts."""
     failures = []
     cases = list(broken.items())
     if hasattr(page.browser, "without_webassembly"):
-        cases.append(("no WebAssembly", (page.url, CANNOT_RUN)))
+        cases.append(("no WebAssembly", (page.url, "cannotRun")))
     for case, (url, said) in cases:
         page.collect_problems()
         if case == "no WebAssembly":
@@ -432,17 +430,11 @@ def check_cannot_start(page, broken):
             const f = document.getElementById('Failure');
             return [f.getAttribute('role'), f.offsetHeight > 0, f.innerText.trim(),
                     'ready' in document.documentElement.dataset];""")
-        wanted = ["alert", True, said, False]
+        wanted = ["alert", True, page.texts[said], False]
         if shown != wanted:
             failures.append("%s: the alert shows %r" % (case, shown))
         page.forget_problems()  # what the browser says of the failure is expected
     return failures
-
-
-CANNOT_RUN = ("Impossibile: il programma non può funzionare in questo browser. Aggiornalo, oppure apri la "
-              "pagina con un altro browser.")
-SITE_FORBIDS = ("Impossibile: le impostazioni del sito impediscono al programma di funzionare. Avvisa chi gestisce "
-                "il sito.")
 
 
 def check_early_click(page, slow):
@@ -466,6 +458,6 @@ def check_early_click(page, slow):
         }""")
     page.dismiss_warning()
     page.dismiss_warning()
-    if [w["text"] for w in page.warnings] != [INVALID]:
+    if [w["text"] for w in page.warnings] != [page.texts["invalid"]]:
         failures.append("a click before the program was ready gave %d warnings" % len(page.warnings))
     return failures

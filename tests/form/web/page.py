@@ -11,9 +11,10 @@ def js(value):
 
 
 class Page:
-    def __init__(self, browser, url):
+    def __init__(self, browser, url, texts=None):
         self.browser = browser
         self.url = url
+        self.texts = texts or {}  # what the window shows and says, by name (window_behaviours.json)
         self.warnings = []
         self.problems = []
         self.skipped = set()  # steps this browser's driver cannot take
@@ -196,7 +197,7 @@ def run_behaviour(page, behaviour):
                 differ(number, "warnings", len(page.warnings), step["count"])
             elif step["count"]:
                 last = page.warnings[-1]
-                wanted = {"caption": "Terne pitagoriche", "text": text, "buttons": ["OK"], "icon": False}
+                wanted = {"caption": page.texts["title"], "text": text, "buttons": ["OK"], "icon": False}
                 if {k: last[k] for k in wanted} != wanted or last["modal"] != "true":
                     differ(number, "warning", last, wanted)
         elif act == "ExpectBeginning":

@@ -63,17 +63,17 @@ def changed_copy(site, folder, change):
 def broken_copies(site, served):
     """Copies of the page that reach the browser damaged: its module corrupted on the way (still
     base64, no longer WebAssembly), and the page cut off halfway through its module; and copies
-    that the server breaks. Returns {case: (folder name, what the alert says)}."""
+    that the server breaks. Returns {case: (folder name, the name of what the alert says)}."""
     changed_copy(site, served / "corrupted", lambda s: s.replace("'\\0asm", "'\\0asl", 1))
     page = (site / "index.html").read_text()
     start, end = module_script(page)
     shutil.copytree(site, served / "cut")
     (served / "cut" / "index.html").write_text(page[:(start + end) // 2])
-    made = {"a corrupted module": ("corrupted", checks.CANNOT_RUN),
-            "a page cut off in its module": ("cut", checks.CANNOT_RUN)}
+    made = {"a corrupted module": ("corrupted", "cannotRun"),
+            "a page cut off in its module": ("cut", "cannotRun")}
     for case, (name, _) in BROKEN_BY_SERVER.items():
         shutil.copytree(site, served / name)
-        made[case] = (name, checks.SITE_FORBIDS)
+        made[case] = (name, "siteForbids")
     return made
 
 
@@ -112,7 +112,7 @@ def check_offline(page, server):
         errors = page.browser.cdp("Page.getInstallabilityErrors").get("installabilityErrors", [])
         failures += ["not installable: " + e.get("errorId", str(e)) for e in errors]
         manifest = json.loads(page.browser.cdp("Page.getAppManifest").get("data") or "{}")
-        if manifest.get("name") != "Terne pitagoriche":
+        if manifest.get("name") != page.texts["title"]:
             failures.append("the manifest names the app %r" % manifest.get("name"))
     server.offline()
     try:
@@ -125,7 +125,7 @@ def check_offline(page, server):
 def main():
     name, behaviours_file, zip_path = sys.argv[1:4]
     axe = sys.argv[4] if len(sys.argv) > 4 and os.path.exists(sys.argv[4]) else None
-    behaviours = json.load(open(behaviours_file))
+    window = json.load(open(behaviours_file))
     work = pathlib.Path.cwd() / name
     shutil.rmtree(work, ignore_errors=True)
     served = work / "served"
@@ -140,8 +140,8 @@ def main():
     skipped = set()
     try:
         with Nginx(served, work / "nginx", extra) as server:
-            page = Page(browser, server.url + folder.name + "/")
-            for behaviour in behaviours:
+            page = Page(browser, server.url + folder.name + "/", window["texts"])
+            for behaviour in window["behaviours"]:
                 differences = run_behaviour(page, behaviour)
                 failures += [behaviour["name"] + ": " + d for d in differences]
                 print(("FAIL " if differences else "ok   ") + behaviour["name"], flush=True)

@@ -61,7 +61,7 @@ TEST_F(Form1Test, TellsScreenReadersEachVerdict) {
         Click(turn.button);
         Pump(50);
         if (!turn.told.empty()) {
-            told.push_back(BoxWide(turn.told));
+            told.push_back(BoxWide(VerdictSentence(turn.told)));
         }
         EXPECT_EQ(announced_, told) << turn.button << " after " << turn.entries[0];
     }
