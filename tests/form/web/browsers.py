@@ -87,7 +87,27 @@ class Browser:
             out.write(self.screenshot_png())
 
 
-class Chromium(Browser):
+class Selenium(Browser):
+    """What the browsers driven through Selenium's WebDriver client (`driver`) do alike."""
+
+    def eval(self, script):
+        """The JSON value of a function body's result; a promise is awaited."""
+        return json.loads(self.driver.execute_async_script(
+            "const done = arguments[0]; Promise.resolve((async () => {" + script + "})())"
+            ".then((v) => done(JSON.stringify(v === undefined ? null : v)),"
+            " (e) => done(JSON.stringify({__error: String(e)})));"))
+
+    def perform(self, actions, release=True):
+        from selenium.webdriver.remote.command import Command
+        self.driver.execute(Command.W3C_ACTIONS, {"actions": actions})
+        if release:
+            self.driver.execute(Command.W3C_CLEAR_ACTIONS, {})
+
+    def screenshot_png(self):
+        return self.driver.get_screenshot_as_png()
+
+
+class Chromium(Selenium):
     name = "chromium"
 
     def __init__(self):
@@ -140,22 +160,6 @@ class Chromium(Browser):
             yield
         finally:
             self.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added["identifier"]})
-
-    def eval(self, script):
-        """The JSON value of a function body's result; a promise is awaited."""
-        return json.loads(self.driver.execute_async_script(
-            "const done = arguments[0]; Promise.resolve((async () => {" + script + "})())"
-            ".then((v) => done(JSON.stringify(v === undefined ? null : v)),"
-            " (e) => done(JSON.stringify({__error: String(e)})));"))
-
-    def perform(self, actions, release=True):
-        from selenium.webdriver.remote.command import Command
-        self.driver.execute(Command.W3C_ACTIONS, {"actions": actions})
-        if release:
-            self.driver.execute(Command.W3C_CLEAR_ACTIONS, {})
-
-    def screenshot_png(self):
-        return self.driver.get_screenshot_as_png()
 
     def held(self, key):
         """Only the repeats of a key held down since before the focus came. chromedriver marks no
@@ -338,7 +342,7 @@ class Firefox(Browser):
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
-class WebKit(Browser):
+class WebKit(Selenium):
     """WebKit, the engine of Safari and of every browser on iOS and iPadOS. Its driver speaks
     classic WebDriver only: no script runs before a page's own, the console cannot be read, and no
     key repeats, so what the page reports is watched from its load on, and a held key is not
@@ -411,10 +415,6 @@ class WebKit(Browser):
     def reload(self):
         self.driver.refresh()
         self.driver.execute_script(WATCH)
-
-    eval = Chromium.eval
-    perform = Chromium.perform
-    screenshot_png = Chromium.screenshot_png
 
     def console(self):
         return []
