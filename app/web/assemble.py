@@ -65,7 +65,7 @@ def codes_of(text):
 
 def main():
     parser = argparse.ArgumentParser()
-    for name in ("template", "style", "controls-style", "markup", "loader", "start", "script", "module",
+    for name in ("template", "style", "controls-style", "markup", "contract", "loader", "start", "script", "module",
                  "font", "manifest", "worker", "title-file", "out"):
         parser.add_argument("--" + name, required=True, type=pathlib.Path)
     parser.add_argument("--font-unicodes", required=True, help="the characters a triple needs")
@@ -82,7 +82,9 @@ def main():
     style = (font_face(args.font, codes_of(args.font_unicodes)) + args.style.read_text(encoding="utf-8") +
              args.controls_style.read_text(encoding="utf-8"))
     wasm = byte_string(args.module.with_suffix(".wasm").read_bytes())
-    start, script = args.start.read_text(encoding="utf-8"), args.script.read_text(encoding="utf-8")
+    # The contract with the page's elements (kPage) comes first, for both of the page's scripts.
+    start = args.contract.read_text(encoding="utf-8") + args.start.read_text(encoding="utf-8")
+    script = args.script.read_text(encoding="utf-8")
     module = (args.loader.read_text(encoding="utf-8").replace("@WASM@", wasm) + "\n" +
               args.module.read_text(encoding="utf-8"))
     if "</script" in (start + script + module).lower() or "</style" in style.lower():

@@ -13,27 +13,26 @@
     return out;
   }
   const byId = (id) => document.getElementById(id);
+  const form = byId(kPage.form);
   const control = (row) =>
-    /** @type {HTMLInputElement} */ (document.querySelector('#Form1 > [data-row="' + row + '"]'));
-  const boxes = () =>
-    /** @type {HTMLInputElement[]} */ (Array.from(document.querySelectorAll('#Form1 input')));
-  const warning = /** @type {HTMLDialogElement} */ (byId('Warning'));
-  const ok = byId('WarningOK');
+    /** @type {HTMLInputElement} */ (form.querySelector(':scope > [data-row="' + row + '"]'));
+  const boxes = () => Array.from(form.querySelectorAll('input'));
+  const warning = /** @type {HTMLDialogElement} */ (byId(kPage.warning));
+  const ok = byId(kPage.warningOk);
 
   // Keys: Tab and Shift+Tab cycle the controls in the window's tab order, wrapping around, and a
   // key held down on a button clicks once, when it is pressed.
   let cycle = null;
   document.addEventListener('keydown', function (event) {
-    const form = byId('Form1');
     // WebKitGTK names Shift+Tab's key "Unidentified"; its code is Tab everywhere.
     const tab = event.key === 'Tab' || event.code === 'Tab';
-    if (tab && !event.altKey && !event.ctrlKey && !event.metaKey && form) {
+    if (tab && !event.altKey && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
       if (warning.open) {
         ok.focus();
         return;
       }
-      cycle = cycle || form.dataset.cycle.split(' ').map(byId);
+      cycle = cycle || kPage.cycle.map(byId);
       const at = cycle.indexOf(document.activeElement);
       const step = event.shiftKey ? cycle.length - 1 : 1;
       const next = at < 0 ? (event.shiftKey ? cycle.length - 1 : 0) : (at + step) % cycle.length;
@@ -164,7 +163,7 @@
   function warn(units) {
     returnFocus = document.activeElement;
     unsay();  // the verdict before is no longer what the boxes say
-    byId('WarningText').textContent = text(units);
+    byId(kPage.warningText).textContent = text(units);
     warning.show();
     ok.focus();
   }
@@ -191,7 +190,7 @@
 
   // The verdict, said each time a click writes one, the same one again too; and taken back when
   // it no longer holds, so that nothing finds it there later and says it again.
-  const verdict = byId('Verdict');
+  const verdict = byId(kPage.verdict);
   let said = '';
   function announce(units) {
     said = said === text(units) ? text(units) + '\u00a0' : text(units);
@@ -201,7 +200,7 @@
     verdict.textContent = '';
   }
   document.addEventListener('click', (event) => {
-    if (event.target instanceof Element && event.target.closest('#Form1 button')) {
+    if (event.target instanceof Element && form.contains(event.target.closest('button'))) {
       unsay();
     }
   }, true);

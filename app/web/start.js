@@ -26,7 +26,7 @@ var Terne = (function () {
   let failed = false;
   let forbidden = false;
   function say() {
-    const alert = document.getElementById('Failure');
+    const alert = document.getElementById(kPage.failure);
     alert.textContent = '';
     setTimeout(() => {  // new text: a screen reader says it
       alert.textContent = forbidden ? alert.dataset.site : alert.dataset.browser;
@@ -99,8 +99,9 @@ var Terne = (function () {
     }
   }
   document.addEventListener('click', function (event) {
-    const button = event.target instanceof Element && event.target.closest('#Form1 button');
-    if (button) {
+    const form = document.getElementById(kPage.form);
+    const button = event.target instanceof Element && event.target.closest('button');
+    if (button && form.contains(button)) {
       if (ready) {
         run(button);
       } else {

@@ -28,3 +28,10 @@ interface TerneModule {
   _Form1_Click(row: number): void;
   _Form1_Edited(row: number): void;
 }
+
+// The page's elements, written by the page's build (write_page.cpp) before start.js: the ids of
+// its own elements, and the window's controls in tab order.
+declare const kPage: Readonly<{
+  form: string; failure: string; warning: string; warningTitle: string; warningText: string;
+  warningOk: string; verdict: string; cycle: readonly string[];
+}>;

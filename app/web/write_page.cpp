@@ -1,6 +1,7 @@
 // Writes the page's Form1 from the control table, at build time, into a folder: the window's
-// HTML (controls.markup), the rules that place and paint each control (controls.style), and the
-// window's caption (controls.title). Run under node by the build, once.
+// HTML (controls.markup), the rules that place and paint each control (controls.style), the
+// window's caption (controls.title), and the ids its scripts find elements by
+// (controls.contract). Run under node by the build, once.
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -47,6 +48,26 @@ std::optional<FontMetrics> ReadMetrics(const char* path) {
     return metrics;
 }
 
+// The ids of the page's own elements around the window's controls, which the page's scripts find
+// by name in the contract written beside the markup (PageContract).
+struct PageId {
+    std::string_view name;  // in the contract
+    std::string_view id;
+};
+constexpr PageId kForm{"form", "Form1"};
+constexpr PageId kFailure{"failure", "Failure"};
+constexpr PageId kWarning{"warning", "Warning"};
+constexpr PageId kWarningTitle{"warningTitle", "WarningTitle"};
+constexpr PageId kWarningText{"warningText", "WarningText"};
+constexpr PageId kWarningOk{"warningOk", "WarningOK"};
+constexpr PageId kVerdict{"verdict", "Verdict"};
+constexpr PageId kPageIds[] = {kForm,        kFailure,   kWarning, kWarningTitle,
+                               kWarningText, kWarningOk, kVerdict};
+
+std::string IdOf(const PageId& element) {
+    return std::string(element.id);
+}
+
 std::string Id(const ControlRow& control) {
     return control.index == kNoIndex
                ? std::string(control.name)
@@ -91,16 +112,12 @@ std::string DescribedBy(const ControlRow& box) {
 }
 
 std::string Markup() {
-    std::string cycle;
-    for (const std::size_t row : kTabOrder) {
-        cycle += (cycle.empty() ? "" : " ") + Id(kControls[row]);
-    }
     // Where scripts run but none of the page's may, the site's policy is the cause.
-    std::string html = "<p id=\"Failure\" role=\"alert\" data-browser=\"" + Escaped(kCannotRun) +
-                       "\" data-site=\"" + Escaped(kSiteForbids) + "\"><span class=\"site\">" +
-                       Escaped(kSiteForbids) + "</span><noscript>" + Escaped(kCannotRun) +
-                       "</noscript></p>\n<main id=\"Form1\" aria-label=\"" +
-                       Escaped(kApplicationTitle) + "\" data-cycle=\"" + cycle + "\">\n";
+    std::string html = "<p id=\"" + IdOf(kFailure) + "\" role=\"alert\" data-browser=\"" +
+                       Escaped(kCannotRun) + "\" data-site=\"" + Escaped(kSiteForbids) +
+                       "\"><span class=\"site\">" + Escaped(kSiteForbids) + "</span><noscript>" +
+                       Escaped(kCannotRun) + "</noscript></p>\n<main id=\"" + IdOf(kForm) +
+                       "\" aria-label=\"" + Escaped(kApplicationTitle) + "\">\n";
     for (std::size_t row = 0; row < kControls.size(); ++row) {
         const ControlRow& control = kControls[row];
         std::string common = "id=\"" + Id(control) + "\" data-row=\"" + std::to_string(row) +
@@ -142,15 +159,28 @@ std::string Markup() {
         }
     }
     html += "</main>\n";
-    html +=
-        "<dialog id=\"Warning\" aria-modal=\"true\" "
-        "aria-labelledby=\"WarningTitle\" aria-describedby=\"WarningText\">\n"
-        "<div id=\"WarningTitle\">" +
-        Escaped(kApplicationTitle) +
-        "</div>\n<p id=\"WarningText\"></p>\n"
-        "<div id=\"WarningButtons\"><button id=\"WarningOK\" type=\"button\">OK</button></div>\n"
-        "</dialog>\n<div id=\"Verdict\" aria-live=\"polite\"></div>\n";
+    html += "<dialog id=\"" + IdOf(kWarning) + "\" aria-modal=\"true\" aria-labelledby=\"" +
+            IdOf(kWarningTitle) + "\" aria-describedby=\"" + IdOf(kWarningText) +
+            "\">\n<div id=\"" + IdOf(kWarningTitle) + "\">" + Escaped(kApplicationTitle) +
+            "</div>\n<p id=\"" + IdOf(kWarningText) +
+            "\"></p>\n<div id=\"WarningButtons\"><button id=\"" + IdOf(kWarningOk) +
+            "\" type=\"button\">OK</button></div>\n</dialog>\n<div id=\"" + IdOf(kVerdict) +
+            "\" aria-live=\"polite\"></div>\n";
     return html;
+}
+
+// The page's elements for its scripts, as the contract app/web/terne.d.ts declares (kPage): the
+// ids of its own elements by name, and the window's controls in tab order, by id.
+std::string PageContract() {
+    std::string contract = "const kPage = Object.freeze({";
+    for (const PageId& element : kPageIds) {
+        contract += std::string(element.name) + ": '" + IdOf(element) + "', ";
+    }
+    contract += "cycle: [";
+    for (const std::size_t row : kTabOrder) {
+        contract += "'" + Id(kControls[row]) + "'" + (row == kTabOrder.back() ? "" : ", ");
+    }
+    return contract + "]});\n";
 }
 
 std::string Px(int twips) {
@@ -211,13 +241,14 @@ int main(int argc, char** argv) {
     const std::optional<FontMetrics> metrics = argc == 3 ? ReadMetrics(argv[2]) : std::nullopt;
     if (!metrics) {
         std::fputs(
-            "usage: write_page FOLDER METRICS   (writes controls.markup, .style and .title in\n"
-            "FOLDER; METRICS is the page's font's, from font_metrics.py)\n",
+            "usage: write_page FOLDER METRICS   (writes controls.markup, .style, .title and\n"
+            ".contract in FOLDER; METRICS is the page's font's, from font_metrics.py)\n",
             stderr);
         return 2;
     }
     const std::string folder = argv[1];
     return Write(folder + "/controls.markup", Markup()) &&
+                   Write(folder + "/controls.contract", PageContract()) &&
                    Write(folder + "/controls.style", Style(*metrics)) &&
                    Write(folder + "/controls.title", Escaped(kForm1.caption) + "\n")
                ? 0
