@@ -112,6 +112,27 @@ std::vector<Behaviour> MakeBehaviours() {
         all.push_back(std::move(verify));
     }
 
+    for (const PastedEntry& pasted : kPastedEntries) {
+        Behaviour paste{"pasted: " + std::string(pasted.name), {}};
+        paste.steps.push_back({Act::Paste, "Text1", {pasted.entry}});
+        if (pasted.whole) {
+            paste.steps.push_back(ExpectText("Text1", {pasted.entry}));
+        }
+        TypeEntries(paste.steps, "", "4", "5");
+        paste.steps.push_back(Click("Command2"));
+        if (!pasted.warning.empty()) {
+            paste.steps.insert(paste.steps.end(),
+                               {ExpectWarnings(1, pasted.warning), ExpectText("Text4", {})});
+        } else {
+            paste.steps.insert(paste.steps.end(),
+                               {ExpectWarnings(0), ExpectText("Text12", {pasted.verdict})});
+            if (pasted.whole) {
+                paste.steps.push_back(ExpectText("Text4", {pasted.entry}));
+            }
+        }
+        all.push_back(std::move(paste));
+    }
+
     Behaviour kept{"an invalid entry keeps the results and what was typed into them", {}};
     TypeEntries(kept.steps, "5", "4", "3");
     kept.steps.insert(kept.steps.end(),
@@ -132,8 +153,9 @@ std::vector<Behaviour> MakeBehaviours() {
     Behaviour comma{"the squares are written with the locale's separator",
                     {{Act::Open, {}, {","}}}};
     TypeEntries(comma.steps, "1.5", "2", "2.5");
-    comma.steps.insert(comma.steps.end(), {Click("Command2"), ExpectText("Text8", {"2,25"}),
-                                           ExpectText("Text12", {kIs})});
+    comma.steps.insert(comma.steps.end(),
+                       {Click("Command2"), ExpectText("Text8", {"2,25"}),
+                        ExpectText("Text11", {"6,25"}), ExpectText("Text12", {kIs})});
     all.push_back(std::move(comma));
 
     const StepText at_limit{"3.", kMaxBoxLength};

@@ -62,3 +62,29 @@ inline constexpr std::array<VerifyCase, 5> kVerifyCases = {{
       "1.52415787501905E+16", kIs},
      ""},
 }};
+
+// Entries a pupil may paste into Text1 (4 and 5 typed into the others): each arrives unit for
+// unit, lone surrogates included, and is judged by its leading number. The verdict VERIFICA
+// writes, or the warning it shows.
+struct PastedEntry {
+    std::string_view name;
+    std::string_view entry;
+    std::string_view verdict;
+    std::string_view warning;
+    bool whole = true;  // false: Windows' clipboard text ends at a NUL, and the paste with it
+};
+
+inline constexpr std::array<PastedEntry, 9> kPastedEntries = {{
+    {"a lone surrogate after a number", "3\xED\xA0\x80", kIs, ""},
+    {"a lone surrogate alone", "\xED\xB0\x80", "", kInvalidEntries},
+    {"a surrogate pair after a number", "3\xF0\x9F\x98\x80", kIs, ""},
+    {"a right-to-left mark before a number",
+     "\xE2\x80\x8F"
+     "3",
+     "", kInvalidEntries},
+    {"a full-width digit", "\xEF\xBC\x93", "", kInvalidEntries},
+    {"a combining accent after a number", "3\xCC\x81", kIs, ""},
+    {"a NUL after a number", std::string_view("3\0abc", 5), kIs, "", false},
+    {"a number beyond binary64", "1E400", "", kTooLarge},
+    {"a square below binary64's smallest", "1E-200", "", kTooSmall},
+}};

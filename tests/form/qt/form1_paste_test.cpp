@@ -23,39 +23,6 @@ class Form1PasteTest : public QObject, Form1Fixture {
     void init() { Open(); }
     void cleanup() { Close(); }
 
-    void hostileEntriesArriveUnchanged_data() {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("verdict");  // Text12 afterwards, or the warning shown
-        const QString invalid = BoxQString(kInvalidEntries);
-        const QString is = BoxQString(kIs);
-        QTest::newRow("lone surrogate after") << QString("3") + QChar(0xD800) << is;
-        QTest::newRow("lone surrogate alone") << QString(QChar(0xDC00)) << invalid;
-        QTest::newRow("surrogate pair") << QString("3") + QString::fromUcs4(U"\U0001F600") << is;
-        QTest::newRow("nul") << QString("3") + QChar(0) + "abc" << is;
-        QTest::newRow("right-to-left mark") << QString(QChar(0x200F)) + "3" << invalid;
-        QTest::newRow("full-width digit") << QString(QChar(0xFF13)) << invalid;
-        QTest::newRow("combining accent") << QString("3") + QChar(0x0301) << is;
-        QTest::newRow("too large") << QString("1E400") << BoxQString(kTooLarge);
-    }
-
-    void hostileEntriesArriveUnchanged() {
-        QFETCH(QString, entry);
-        QFETCH(QString, verdict);
-        QApplication::clipboard()->setText(entry);
-        box(1)->setFocus();
-        QTest::keyClick(box(1), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(box(1)->text(), entry);
-        TypeEntries("", "4", "5");
-        QTest::mouseClick(button("Command2"), Qt::LeftButton);
-        if (watcher_->seen().empty()) {
-            QCOMPARE(box(12)->text(), verdict);
-            QCOMPARE(box(4)->text(), entry);  // unit for unit, lone surrogates included
-        } else {
-            QCOMPARE(watcher_->seen().front().text, verdict);
-            QVERIFY(box(4)->text().isEmpty());
-        }
-    }
-
     // Pastes are cut to the room left before the line edit sees them: it rejects nothing. Qt's
     // own cut takes time with the square of the room.
     void ctrlVPasteIsCutBeforeTheLineEditSeesIt() {

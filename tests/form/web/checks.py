@@ -19,29 +19,6 @@ def warning_open(page):
     return page.eval("return document.getElementById('Warning').open;")
 
 
-# VERIFICA cases only a page's conversions can get wrong: (name, locale, entries, box, shown, the
-# warning's text by its name among the window's texts).
-PAGE_CASES = [
-    ("an overflowing entry is refused, not fatal", "en-US", ("1E400", "4", "5"), "Text4", "", "tooLarge"),
-    ("an underflowing square is refused", "en-US", ("1E-200", "4", "5"), "Text4", "", "tooSmall"),
-    ("it-IT writes the squares with a comma", "it-IT", ("1.5", "2", "2.5"), "Text8", "2,25", None),
-    ("it-IT: the third square", "it-IT", ("1.5", "2", "2.5"), "Text11", "6,25", None),
-]
-
-
-def check_cases(page):
-    failures = []
-    for name, locale, triple, box, shown, warning in PAGE_CASES:
-        page.open(locale)
-        entries(page, *triple)
-        page.click("Command2")
-        warned = [w["text"] for w in page.warnings]
-        if page.text(box) != shown or warned != ([page.texts[warning]] if warning else []):
-            failures.append("%s: %s shows %r, warnings %r" % (name, box, page.text(box), warned))
-    page.open()  # back to the tests' own language
-    return failures
-
-
 def check_limit_typing(page):
     page.open()
     page.set_text("Text1", "3" * 1000)

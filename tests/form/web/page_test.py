@@ -145,7 +145,7 @@ def main():
                 differences = run_behaviour(page, behaviour)
                 failures += [behaviour["name"] + ": " + d for d in differences]
                 print(("FAIL " if differences else "ok   ") + behaviour["name"], flush=True)
-            cases = [(checks.check_cases, ()), (checks.check_limit_typing, ()), (checks.check_script_limit, ()),
+            cases = [(checks.check_limit_typing, ()), (checks.check_script_limit, ()),
                      (checks.check_modality, ()), (checks.check_undo, ()),
                      (checks.check_verdict_spoken, ()), (checks.check_back, ()), (checks.check_edges, ()),
                      (checks.check_screens, ()), (checks.check_accessibility, (axe,)), (checks.check_privacy, ()),
