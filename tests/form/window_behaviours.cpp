@@ -133,6 +133,16 @@ std::vector<Behaviour> MakeBehaviours() {
         all.push_back(std::move(paste));
     }
 
+    // One command at a time: clicks that reach the buttons while the warning is open run nothing.
+    Behaviour one{"clicks while the warning is open run nothing, and stack no warnings", {}};
+    TypeEntries(one.steps, "abc", "4", "5");
+    one.steps.insert(one.steps.end(), {{Act::ClickInWarning, "Command2", {}, Key::Tab, 3},
+                                       {Act::ClickInWarning, "Command1", {}, Key::Tab, 3},
+                                       Click("Command2"),
+                                       ExpectWarnings(1, kInvalidEntries),
+                                       ExpectText("Text1", {"abc"})});
+    all.push_back(std::move(one));
+
     Behaviour kept{"an invalid entry keeps the results and what was typed into them", {}};
     TypeEntries(kept.steps, "5", "4", "3");
     kept.steps.insert(kept.steps.end(),
@@ -260,9 +270,10 @@ std::string Quoted(std::string_view text) {
 }
 
 constexpr const char* kActs[] = {
-    "Open",      "Type",   "SetText",     "Paste",         "Press",          "PressHeld",
-    "Click",     "Focus",  "ExpectText",  "ExpectFocus",   "ExpectWarnings", "ExpectBeginning",
-    "ExpectTip", "Resize", "ExpectPlace", "ExpectTopmost", "ExpectCaption"};
+    "Open",        "Type",           "SetText",         "Paste",     "Press",
+    "PressHeld",   "Click",          "ClickInWarning",  "Focus",     "ExpectText",
+    "ExpectFocus", "ExpectWarnings", "ExpectBeginning", "ExpectTip", "Resize",
+    "ExpectPlace", "ExpectTopmost",  "ExpectCaption"};
 constexpr const char* kKeys[] = {"Tab", "ShiftTab", "Enter", "Esc", "Space"};
 
 }  // namespace
@@ -302,6 +313,9 @@ std::vector<std::string> RunBehaviour(const Behaviour& behaviour, WindowDriver& 
                 break;
             case Act::Click:
                 window.Click(step.target);
+                break;
+            case Act::ClickInWarning:
+                window.ClickInWarning(step.target, step.count);
                 break;
             case Act::Focus:
                 window.Focus(step.target);
@@ -411,7 +425,7 @@ std::string BehavioursJson() {
             if (step.x != 0 || step.y != 0) {
                 json += ", \"x\": " + std::to_string(step.x) + ", \"y\": " + std::to_string(step.y);
             }
-            if (step.act == Act::ExpectWarnings) {
+            if (step.act == Act::ExpectWarnings || step.act == Act::ClickInWarning) {
                 json += ", \"count\": " + std::to_string(step.count);
             }
             if (step.act == Act::ExpectTip && step.text.length > 0) {

@@ -17,6 +17,8 @@ enum class Act {
     Press,            // key `key` on the control with the focus
     PressHeld,        // the same key, repeating as when it is held down
     Click,            // button `target` clicked
+    ClickInWarning,   // button `target` clicked `count` times while the next warning is open,
+                      // as a screen reader's press reaches it whatever the warning blocks
     Focus,            // the focus put on `target`
     ExpectText,       // box `target` ("*": every box) holds `text`
     ExpectFocus,      // `target` has the focus
@@ -79,6 +81,7 @@ class WindowDriver {
     virtual void Paste(std::string_view box, std::string_view text) = 0;
     virtual void Press(Key key, bool held) = 0;
     virtual void Click(std::string_view button) = 0;
+    virtual void ClickInWarning(std::string_view button, int count) = 0;
     virtual void Focus(std::string_view control) = 0;
     virtual std::string Text(std::string_view box) const = 0;
     virtual std::string Focused() const = 0;

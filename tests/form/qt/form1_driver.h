@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <string>
@@ -62,6 +63,15 @@ class Form1Driver : public WindowDriver, public Form1Fixture {
     }
     void Click(std::string_view name) override {
         QTest::mouseClick(button(std::string(name).c_str()), Qt::LeftButton);
+    }
+    // Input is blocked while the warning is up, but a screen reader's "press" clicks the button
+    // all the same, from inside the warning's loop.
+    void ClickInWarning(std::string_view name, int count) override {
+        QTimer::singleShot(0, form_.get(), [this, name = std::string(name), count] {
+            for (int i = 0; i < count; ++i) {
+                button(name.c_str())->click();
+            }
+        });
     }
     void Focus(std::string_view name) override {
         form_->findChild<QWidget*>(BoxQString(name))->setFocus();

@@ -39,21 +39,6 @@ class Form1Test : public QObject, Form1Driver {
         QVERIFY2(differences.empty(), differences.empty() ? "" : differences.front().c_str());
     }
 
-    // Input is blocked while the warning is up, but a screen reader's "press" clicks the button
-    // all the same, from inside the warning's loop.
-    void pressesWhileTheWarningIsOpenStackNoWarnings() {
-        QTimer::singleShot(0, this, [this] {
-            for (int i = 0; i < 3; ++i) {
-                button("Command2")->click();
-                button("Command1")->click();
-            }
-        });
-        Type(1, "x");
-        button("Command2")->click();
-        QCOMPARE(watcher_->seen().size(), std::size_t{1});
-        QCOMPARE(box(1)->text(), QStringLiteral("x"));
-    }
-
     // A window manager draws the title in a font of its own, often larger and bold, beside its
     // buttons: a box as narrow as its text had its title cut and minimise and maximise buttons.
     void theWarningIsADialogWideEnoughForItsTitleInTheWindowsFont() {

@@ -18,12 +18,14 @@ class Page:
         self.warnings = []
         self.problems = []
         self.skipped = set()  # steps this browser's driver cannot take
+        self.in_warning = []  # clicks for the next warning while it is open: (button, count)
 
     # --- the page
 
     def open(self, locale="en-US"):
         self.collect_problems()
         self.warnings = []
+        self.in_warning = []
         self.browser.open(self.url, locale)
         self.browser.eval("""
             for (let i = 0; i < 200 && !('ready' in document.documentElement.dataset); ++i) {
@@ -113,7 +115,16 @@ class Page:
     def click(self, button, kind="mouse"):
         x, y = self.centre(button)
         self.browser.click(x, y, kind)
+        self.settle()
+        if self.in_warning and self.eval("return document.getElementById('Warning').open;"):
+            for target, count in self.in_warning:  # a script's clicks: the warning blocks none
+                self.eval("const e = %s; for (let i = 0; i < %d; ++i) e.click();" % (self.element(target), count))
+        self.in_warning = []
         self.dismiss_warning()
+
+    def click_in_warning(self, button, count):
+        """`button` clicked `count` times while the next warning is open."""
+        self.in_warning.append((button, count))
 
     def focus(self, control):
         self.eval("%s.focus();" % self.element(control))
@@ -183,6 +194,8 @@ def run_behaviour(page, behaviour):
             page.press(step["key"], act == "PressHeld")
         elif act == "Click":
             page.click(target)
+        elif act == "ClickInWarning":
+            page.click_in_warning(target, step["count"])
         elif act == "Focus":
             page.focus(target)
         elif act == "ExpectText":

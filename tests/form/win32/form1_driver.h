@@ -48,6 +48,17 @@ class Form1Driver : public Form1Test, public WindowDriver {
         Form1Test::Press(kKeys[static_cast<int>(key)], key == Key::ShiftTab, held);
     }
     void Click(std::string_view button) override { Form1Test::Click(button); }
+    // Real input is blocked while the warning is up, but posted clicks and commands reach the
+    // button through the warning's own loop, as a screen reader's may.
+    void ClickInWarning(std::string_view button, int count) override {
+        const HWND target = control(button);
+        const auto id = static_cast<WORD>(GetDlgCtrlID(target));
+        for (int i = 0; i < count; ++i) {
+            PostMessageW(target, BM_CLICK, 0, 0);
+            PostMessageW(form_->hwnd(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(target));
+        }
+    }
     void Focus(std::string_view name) override { SetFocus(control(name)); }
     std::string Text(std::string_view box) const override {
         return BoxBytes(WindowText(control(box)));

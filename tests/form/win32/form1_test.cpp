@@ -67,19 +67,4 @@ TEST_F(Form1Test, TellsScreenReadersEachVerdict) {
     }
 }
 
-// Real input is blocked while the warning is up, but posted clicks and commands reach the button
-// through the warning's own loop, as a screen reader's may.
-TEST_F(Form1Test, ClicksWhileTheWarningIsOpenStackNoWarnings) {
-    TypeEntries("abc", "4", "5");
-    const HWND verifica = control("Command2");
-    const auto id = static_cast<WORD>(GetDlgCtrlID(verifica));
-    for (int i = 0; i < 10; ++i) {
-        PostMessageW(verifica, BM_CLICK, 0, 0);
-        PostMessageW(form_->hwnd(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(verifica));
-    }
-    Pump(200);
-    EXPECT_EQ(watcher_->seen().size(), 1u);
-}
-
 }  // namespace
