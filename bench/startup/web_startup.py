@@ -35,7 +35,7 @@ new PerformanceObserver((list) => {
   }
 }).observe({type: 'paint', buffered: true});
 new MutationObserver(() => {
-  const verdict = document.getElementById('Verdict');
+  const verdict = typeof kPage !== 'undefined' && document.getElementById(kPage.verdict);
   if (verdict && verdict.textContent && !window.__times.answer) window.__times.answer = performance.now();
 }).observe(document, {subtree: true, childList: true, characterData: true});
 """

@@ -12,11 +12,12 @@ def entries(page, a, b, c):
 
 
 def texts(page):
-    return page.eval("return Array.from(document.querySelectorAll('#Form1 input')).map((e) => e.value);")
+    return page.eval("return Array.from(document.getElementById(kPage.form).querySelectorAll('input'))"
+                     ".map((e) => e.value);")
 
 
 def warning_open(page):
-    return page.eval("return document.getElementById('Warning').open;")
+    return page.eval("return document.getElementById(kPage.warning).open;")
 
 
 def check_limit_typing(page):
@@ -121,18 +122,18 @@ def check_verdict_spoken(page):
     """A polite live region says the verdict each time VERIFICA writes one; a warning or AZZERA
     takes it back, so that nothing stale is found there."""
     def said():
-        return page.eval("const v = document.getElementById('Verdict');"
+        return page.eval("const v = document.getElementById(kPage.verdict);"
                          " return [v.getAttribute('aria-live'), v.textContent.trim()];")
     page.open()
     failures = []
     for triple, sentence in ((("3", "4", "5"), page.texts["saidIs"]),
                              (("5", "4", "3"), page.texts["saidIsNot"])):
-        page.eval("for (const e of document.querySelectorAll('#Form1 input')) e.value = '';")
+        page.eval("for (const e of document.querySelectorAll('#' + kPage.form + ' input')) e.value = '';")
         entries(page, *triple)
         page.click("Command2")
-        before = page.eval("return document.getElementById('Verdict').textContent;")
+        before = page.eval("return document.getElementById(kPage.verdict).textContent;")
         page.click("Command2")  # the same verdict again: said again
-        again = page.eval("return document.getElementById('Verdict').textContent;")
+        again = page.eval("return document.getElementById(kPage.verdict).textContent;")
         if said() != ["polite", sentence] or again == before:
             failures.append("after %s: the live region holds %r" % ("/".join(triple), said()))
     page.set_text("Text1", "abc")
@@ -242,7 +243,7 @@ def check_screens(page):
         page.browser.viewport(width, height, mobile=width < 478)
         page.open()
         page.settle()
-        form = page.eval("""const f = document.getElementById('Form1').getBoundingClientRect();
+        form = page.eval("""const f = document.getElementById(kPage.form).getBoundingClientRect();
             const d = document.documentElement;
             return [f.left, f.top, f.width, f.height, d.scrollWidth, d.clientWidth];""")
         scale = min(1, width / 478)
@@ -256,7 +257,7 @@ def check_screens(page):
         entries(page, "abc", "4", "5")
         page.browser.click(*page.centre("Command2"), kind=touch)
         page.settle()
-        box = page.eval("const r = document.getElementById('Warning').getBoundingClientRect();"
+        box = page.eval("const r = document.getElementById(kPage.warning).getBoundingClientRect();"
                         " return [r.left + r.width / 2, r.top + r.height / 2, r.width];")
         page.dismiss_warning()
         if abs(box[0] - (form[0] + form[2] / 2)) > 1.5 or abs(box[1] - (form[1] + form[3] / 2)) > 1.5:
@@ -274,7 +275,7 @@ def check_screens(page):
         for width, height in turns:
             page.browser.viewport(width, height, mobile=True)
             page.settle()
-            shown = page.eval("return [document.getElementById('Form1').getBoundingClientRect().width,"
+            shown = page.eval("return [document.getElementById(kPage.form).getBoundingClientRect().width,"
                               " visualViewport.scale];")
             if abs(shown[0] - 478 * min(1, width / 478)) > 1 or shown[1] < 0.99:
                 failures.append("turned to %d×%d after %s: the window %.1f px wide, zoomed to %.3f" % (
@@ -399,11 +400,11 @@ def check_cannot_start(page, broken):
         else:
             page.browser.go(url)
         shown = page.eval("""for (let i = 0; i < 100; ++i) {
-              const f = document.getElementById('Failure');
+              const f = document.querySelector('[role=alert]');
               if (f && f.offsetHeight > 0 && f.innerText) break;
               await new Promise((r) => setTimeout(r, 20));
             }
-            const f = document.getElementById('Failure');
+            const f = document.querySelector('[role=alert]');
             return [f.getAttribute('role'), f.offsetHeight > 0, f.innerText.trim(),
                     'ready' in document.documentElement.dataset];""")
         wanted = ["alert", True, page.texts[said], False]
@@ -425,11 +426,12 @@ def check_early_click(page, slow):
     page.browser.click(*page.centre("Command2"))
     page.settle()
     failures = []
-    if page.eval("return 'ready' in document.documentElement.dataset || document.getElementById('Warning').open;"):
+    if page.eval("return 'ready' in document.documentElement.dataset"
+                 " || document.getElementById(kPage.warning).open;"):
         failures.append("the program was ready before the click: nothing was tested")
     page.warnings = []
     page.eval("""terneGo();
-        for (let i = 0; i < 500 && !document.getElementById('Warning').open; ++i) {
+        for (let i = 0; i < 500 && !document.getElementById(kPage.warning).open; ++i) {
           await new Promise((r) => setTimeout(r, 10));
         }""")
     page.dismiss_warning()

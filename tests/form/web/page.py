@@ -64,13 +64,14 @@ class Page:
         self.eval("await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));")
 
     def dismiss_warning(self):
-        """Reads an open warning as a user sees it, and presses Enter on its OK."""
+        """Reads an open warning as a user sees it, and presses Enter on its OK. The page's elements
+        are found by the ids its own contract gives (kPage), where its scripts run."""
         self.settle()
         shown = self.eval("""
-            const w = document.getElementById('Warning');
-            if (!w.open) return null;
-            return {caption: document.getElementById('WarningTitle').textContent,
-                    text: document.getElementById('WarningText').textContent,
+            const w = typeof kPage === 'undefined' ? null : document.getElementById(kPage.warning);
+            if (!w || !w.open) return null;
+            return {caption: document.getElementById(kPage.warningTitle).textContent,
+                    text: document.getElementById(kPage.warningText).textContent,
                     buttons: Array.from(w.querySelectorAll('button')).map((b) => b.textContent),
                     icon: w.querySelector('img, svg, [role=img]') !== null,
                     focus: document.activeElement.id, modal: w.getAttribute('aria-modal')};""")
@@ -79,7 +80,7 @@ class Page:
         self.warnings.append(shown)
         self.browser.keys(["Enter"])
         self.settle()
-        if self.eval("return document.getElementById('Warning').open;"):
+        if self.eval("return document.getElementById(kPage.warning).open;"):
             raise AssertionError("Enter on OK left the warning open")
 
     # --- the steps
@@ -116,7 +117,7 @@ class Page:
         x, y = self.centre(button)
         self.browser.click(x, y, kind)
         self.settle()
-        if self.in_warning and self.eval("return document.getElementById('Warning').open;"):
+        if self.in_warning and self.eval("return document.getElementById(kPage.warning).open;"):
             for target, count in self.in_warning:  # a script's clicks: the warning blocks none
                 self.eval("const e = %s; for (let i = 0; i < %d; ++i) e.click();" % (self.element(target), count))
         self.in_warning = []
@@ -151,7 +152,7 @@ class Page:
                          % self.element(control))
 
     def topmost(self, x, y):
-        return self.eval("""const f = document.getElementById('Form1').getBoundingClientRect();
+        return self.eval("""const f = document.getElementById(kPage.form).getBoundingClientRect();
             const e = document.elementFromPoint(f.left + %d, f.top + %d); return e ? e.dataset.name || e.id : '';"""
                          % (x, y))
 
