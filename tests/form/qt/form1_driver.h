@@ -117,9 +117,7 @@ class Form1Driver : public WindowDriver, public Form1Fixture {
     }
 
   private:
-    QLineEdit* Box(std::string_view name) const {
-        return form_->findChild<QLineEdit*>(BoxQString(name));
-    }
+    QLineEdit* Box(std::string_view name) const { return box(BoxQString(name)); }
     QWidget* Control(std::string_view name) const {
         return form_->findChild<QWidget*>(BoxQString(name));
     }

@@ -43,9 +43,9 @@ class Form1Fixture {
 
     // The control that has the focus within the window.
     QWidget* Focused() const { return form_->focusWidget(); }
-    QLineEdit* box(int n) const {
-        return form_->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
-    }
+    // A box by its name in the table, or by its number: Text1 .. Text12.
+    QLineEdit* box(const QString& name) const { return form_->findChild<QLineEdit*>(name); }
+    QLineEdit* box(int n) const { return box(QStringLiteral("Text%1").arg(n)); }
     QPushButton* button(const char* name) const { return form_->findChild<QPushButton*>(name); }
     // Typed after what the box holds.
     void Type(int n, const QString& text) {
