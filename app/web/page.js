@@ -193,7 +193,8 @@
   const verdict = byId(kPage.verdict);
   let said = '';
   function announce(units) {
-    said = said === text(units) ? text(units) + '\u00a0' : text(units);
+    const sentence = text(units);
+    said = said === sentence ? sentence + '\u00a0' : sentence;
     verdict.textContent = said;
   }
   function unsay() {

@@ -120,12 +120,13 @@ class Desktop:
                 process.kill()
 
 
-FIREFOX_PREFERENCES = {
-    "accessibility.force_disabled": 0, "browser.shell.checkDefaultBrowser": False,
-    "browser.aboutwelcome.enabled": False, "browser.startup.homepage_override.mstone": "ignore",
-    "datareporting.policy.dataSubmissionEnabled": False, "toolkit.telemetry.reportingpolicy.firstRun": False,
-    "app.update.disabledForTesting": True,
-}
+# Firefox's accessibility on, and nothing of a first start in the way.
+FIREFOX_PREFERENCES = """user_pref("accessibility.force_disabled", 0);
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("app.update.disabledForTesting", true);
+"""
 
 
 def command(form, target, folder):
@@ -136,11 +137,9 @@ def command(form, target, folder):
     if form == "chromium":
         return ["chromium", "--no-sandbox", "--force-renderer-accessibility", "--user-data-dir=%s" % (folder / form),
                 "--no-first-run", "--no-default-browser-check", "--disable-gpu", url]
-    profile = folder / form
-    profile.mkdir()
-    (profile / "user.js").write_text("".join('user_pref("%s", %s);\n' % (name, str(value).lower() if isinstance(
-        value, bool) else value) for name, value in FIREFOX_PREFERENCES.items()))
-    return ["firefox-esr", "--no-remote", "--profile", str(profile), url]
+    (folder / form).mkdir()
+    (folder / form / "user.js").write_text(FIREFOX_PREFERENCES)
+    return ["firefox-esr", "--no-remote", "--profile", str(folder / form), url]
 
 
 def main():
@@ -160,12 +159,10 @@ def main():
                 desktop.press(keys)
                 said = desktop.quiet(before)
             print("%s: %s" % (what, " | ".join(said)), flush=True)
-            for text in once:
-                times = sum(line.count(text) for line in said)
-                if times != 1:
-                    failures.append("%s: %r said %d times" % (what, text, times))
-            if any(v in line and not any(text in line for text in once) for line in said for v in verdicts):
-                failures.append("%s: a verdict said" % what)
+            failures += ["%s: %r said %d times" % (what, text, sum(line.count(text) for line in said))
+                         for text in once if sum(line.count(text) for line in said) != 1]
+            # A verdict said where none is wanted is as wrong as any text never to be said.
+            never = never + [v for v in verdicts if v not in once]
             failures += ["%s: %r said" % (what, text) for text in never if any(text in line for line in said)]
     finally:
         desktop.close()
