@@ -40,7 +40,7 @@ class Form1Driver : public WindowDriver, public Form1Fixture {
         }
     }
     void SetText(std::string_view name, std::string_view text) override {
-        form_->SetText(static_cast<TextBox>(std::stoi(std::string(name.substr(4)))), text);
+        form_->SetText(*kControls[RowNamed(name)].role.box, text);
     }
     void Paste(std::string_view name, std::string_view text) override {
         QApplication::clipboard()->setText(BoxQString(text));

@@ -18,17 +18,9 @@ class Form1Driver : public Form1Test, public WindowDriver {
         Close();
         Form1Test::Open(std::string(separator).c_str());
     }
-    void Type(std::string_view box, std::string_view text) override {
-        const HWND edit = control(box);
-        SetFocus(edit);
-        SendMessageW(edit, EM_SETSEL, INT_MAX, INT_MAX);  // after what is there
-        for (const wchar_t unit : BoxWide(text)) {
-            PostMessageW(edit, WM_CHAR, unit, 1);
-        }
-        Pump(0);
-    }
+    void Type(std::string_view box, std::string_view text) override { Form1Test::Type(box, text); }
     void SetText(std::string_view box, std::string_view text) override {
-        form_->SetText(static_cast<TextBox>(std::stoi(std::string(box.substr(4)))), text);
+        form_->SetText(*kControls[RowNamed(box)].role.box, text);
     }
     void Paste(std::string_view box, std::string_view text) override {
         const std::wstring wide = BoxWide(text);

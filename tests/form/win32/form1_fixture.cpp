@@ -47,19 +47,20 @@ void Form1Test::Press(WORD key, bool shift, bool repeated) {
     SetKeyboardState(state);
 }
 
-void Form1Test::Type(TextBox box, std::wstring_view text) {
-    SetFocus(this->box(box));
-    SendMessageW(this->box(box), EM_SETSEL, INT_MAX, INT_MAX);  // after what is there
-    for (const wchar_t unit : text) {
-        PostMessageW(this->box(box), WM_CHAR, unit, 1);
+void Form1Test::Type(std::string_view box, std::string_view text) {
+    const HWND edit = control(box);
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, INT_MAX, INT_MAX);  // after what is there
+    for (const wchar_t unit : BoxWide(text)) {
+        PostMessageW(edit, WM_CHAR, unit, 1);
     }
     Pump(0);
 }
 
 void Form1Test::TypeEntries(std::string_view a, std::string_view b, std::string_view c) {
-    Type(TextBox::Text1, BoxWide(a));
-    Type(TextBox::Text2, BoxWide(b));
-    Type(TextBox::Text3, BoxWide(c));
+    Type("Text1", a);
+    Type("Text2", b);
+    Type("Text3", c);
 }
 
 void Form1Test::Click(std::string_view button) {

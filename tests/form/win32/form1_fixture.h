@@ -26,13 +26,13 @@ class Form1Test : public testing::Test {
     void Pump(DWORD ms = 20);
     // A key pressed and released on the focused control, through the message loop.
     void Press(WORD key, bool shift = false, bool repeated = false);
-    void Type(TextBox box, std::wstring_view text);
+    // `text` typed at the end of what the box holds, as WM_CHAR units.
+    void Type(std::string_view box, std::string_view text);
     void TypeEntries(std::string_view a, std::string_view b, std::string_view c);
     void Click(std::string_view button);
 
-    HWND box(TextBox box) const { return form_->box(box); }
+    // A control by its name in the table.
     HWND control(std::string_view name) const { return form_->control(RowNamed(name)); }
-    std::wstring Text(TextBox box) const { return WindowText(this->box(box)); }
 
     std::unique_ptr<Form1> form_;
     std::unique_ptr<MessageWatcher> watcher_;

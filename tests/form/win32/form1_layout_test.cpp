@@ -89,7 +89,7 @@ TEST_F(Form1Test, LabelsNeverTakeTheFocusAndShowTheirColours) {
     EXPECT_EQ(GetTextColor(dc), RGB(255, 0, 0));
     EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
     SendMessageW(form_->hwnd(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
-                 reinterpret_cast<LPARAM>(box(TextBox::Text12)));
+                 reinterpret_cast<LPARAM>(control("Text12")));
     EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 255));
     ReleaseDC(form_->hwnd(), dc);
 }

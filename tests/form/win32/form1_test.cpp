@@ -14,8 +14,6 @@
 
 namespace {
 
-using enum TextBox;
-
 TEST_F(Form1Test, HasItsCaptionAndIcons) {
     EXPECT_EQ(WindowText(form_->hwnd()), L"Form1");
     EXPECT_NE(GetClassLongPtrW(form_->hwnd(), GCLP_HICON), 0);
@@ -24,11 +22,11 @@ TEST_F(Form1Test, HasItsCaptionAndIcons) {
 
 TEST_F(Form1Test, MakesItsToolTipForEveryBoxWhenThePointerFirstComes) {
     EXPECT_EQ(form_->tooltip(), nullptr);
-    SendMessageW(form_->box(Text9), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    SendMessageW(control("Text9"), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
     ASSERT_NE(form_->tooltip(), nullptr);
     EXPECT_EQ(SendMessageW(form_->tooltip(), TTM_GETTOOLCOUNT, 0, 0), kTextBoxCount);
     const HWND made = form_->tooltip();
-    SendMessageW(form_->box(Text1), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    SendMessageW(control("Text1"), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
     EXPECT_EQ(form_->tooltip(), made);  // once
 }
 
