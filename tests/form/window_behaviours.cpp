@@ -249,7 +249,27 @@ std::vector<Behaviour> MakeBehaviours() {
         }
     }
     all.push_back(std::move(captions));
+
+    all.push_back(
+        {"screen readers meet every control in the table's order, with its kind, name "
+         "and hint",
+         {{Act::ExpectReading}}});
     return all;
+}
+
+// What a screen reader must meet for a row: a box by its accessible name with its hints, any
+// other control by its caption.
+ReadControl Read(const ControlRow& row) {
+    const bool box = row.kind() == ControlKind::TextBox;
+    return {row.kind(), std::string(box ? row.accessible_name : row.caption),
+            box ? HintText(row) : std::string()};
+}
+
+constexpr const char* kKinds[] = {"Label", "TextBox", "Button"};
+
+std::string Described(const ReadControl& control) {
+    return std::string(kKinds[static_cast<int>(control.kind)]) + " " + control.name +
+           (control.hint.empty() ? "" : " (" + control.hint + ")");
 }
 
 std::string Quoted(std::string_view text) {
@@ -270,10 +290,10 @@ std::string Quoted(std::string_view text) {
 }
 
 constexpr const char* kActs[] = {
-    "Open",        "Type",           "SetText",         "Paste",     "Press",
-    "PressHeld",   "Click",          "ClickInWarning",  "Focus",     "ExpectText",
-    "ExpectFocus", "ExpectWarnings", "ExpectBeginning", "ExpectTip", "Resize",
-    "ExpectPlace", "ExpectTopmost",  "ExpectCaption"};
+    "Open",        "Type",           "SetText",         "Paste",        "Press",
+    "PressHeld",   "Click",          "ClickInWarning",  "Focus",        "ExpectText",
+    "ExpectFocus", "ExpectWarnings", "ExpectBeginning", "ExpectTip",    "Resize",
+    "ExpectPlace", "ExpectTopmost",  "ExpectCaption",   "ExpectReading"};
 constexpr const char* kKeys[] = {"Tab", "ShiftTab", "Enter", "Esc", "Space"};
 
 }  // namespace
@@ -378,6 +398,26 @@ std::vector<std::string> RunBehaviour(const Behaviour& behaviour, WindowDriver& 
                     differ(i, step.target + "'s caption", "cut", "whole");
                 }
                 break;
+            case Act::ExpectReading: {
+                const std::vector<ReadControl> read = window.Reading();
+                std::size_t next = 0;
+                bool in_order = true;
+                for (const ControlRow& row : kControls) {
+                    if (next < read.size() && read[next] == Read(row)) {
+                        ++next;
+                    } else if (!IsExponent(row)) {
+                        differ(i, "read as " + ObjectName(row),
+                               next < read.size() ? Described(read[next]) : "nothing",
+                               Described(Read(row)));
+                        in_order = false;
+                        break;
+                    }
+                }
+                if (in_order && next < read.size()) {
+                    differ(i, "read after the last control", Described(read[next]), "nothing");
+                }
+                break;
+            }
             case Act::ExpectTip: {
                 const std::string wanted = text.empty() ? text : text + "\u2026";
                 const std::string tip = window.Tip(step.target);
@@ -437,6 +477,17 @@ std::string BehavioursJson() {
                         std::to_string(ToPixels(entry.top, 96)) + ", " +
                         std::to_string(ToPixels(entry.width, 96)) + ", " +
                         std::to_string(ToPixels(entry.height, 96)) + "]";
+            }
+            if (step.act == Act::ExpectReading) {
+                // As [kind, name, hint, may be left out].
+                json += ", \"reading\": [";
+                for (const ControlRow& row : kControls) {
+                    const ReadControl read = Read(row);
+                    json += std::string(json.back() == '[' ? "" : ", ") + "[\"" +
+                            kKinds[static_cast<int>(read.kind)] + "\", " + Quoted(read.name) +
+                            ", " + Quoted(read.hint) + (IsExponent(row) ? ", true]" : ", false]");
+                }
+                json += "]";
             }
             json += ", \"text\": " + Quoted(step.text.Build()) + "},\n";
         }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "form/control_table.h"
+
 enum class Key { Tab, ShiftTab, Enter, Esc, Space };
 
 enum class Act {
@@ -30,6 +32,9 @@ enum class Act {
     ExpectPlace,      // `target` stands where the table puts it, at 96 dpi
     ExpectTopmost,    // `target` is drawn on top at the point `x`, `y` of the client area
     ExpectCaption,    // `target`'s caption fits it whole
+    ExpectReading,    // a screen reader meets the controls in the table's order, each with its
+                      // kind, name and hint; an exponent may be left out, as the boxes' names
+                      // say what is squared
 };
 
 // A step's text: `start`, then `fill` up to `length` characters where that is longer, then `end`.
@@ -65,6 +70,13 @@ struct Place {
     bool operator==(const Place&) const = default;
 };
 
+// A control as a screen reader meets it.
+struct ReadControl {
+    ControlKind kind;
+    std::string name, hint;
+    bool operator==(const ReadControl&) const = default;
+};
+
 struct ShownWarning {
     std::string caption, text;
     std::vector<std::string> buttons;
@@ -92,6 +104,8 @@ class WindowDriver {
     virtual Place PlaceOf(std::string_view control) const = 0;
     virtual std::string TopmostAt(int x, int y) const = 0;
     virtual bool CaptionFits(std::string_view control) const = 0;
+    // The window's controls as its accessible objects give them, in their order.
+    virtual std::vector<ReadControl> Reading() const = 0;
 };
 
 // Runs a behaviour; what the window did otherwise, one line a difference.

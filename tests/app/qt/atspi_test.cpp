@@ -1,6 +1,6 @@
 // The real program as a screen reader meets it, through the desktop's accessibility bridge
-// (AT-SPI over D-Bus): the window's controls in reading order with their roles, names and
-// extents, and the warning box. Run inside its own D-Bus session and X server.
+// (AT-SPI over D-Bus): the window's controls in reading order with their extents, and the warning
+// box. Run inside its own D-Bus session and X server.
 // Usage: atspi_tests PROGRAM
 #include <atspi/atspi.h>
 #include <gtest/gtest.h>
@@ -98,18 +98,6 @@ bool Press(AtspiAccessible* a) {
     return done;
 }
 
-AtspiRole ExpectedRole(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::Label:
-            return ATSPI_ROLE_LABEL;
-        case ControlKind::TextBox:
-            return ATSPI_ROLE_TEXT;
-        case ControlKind::Button:
-            return ATSPI_ROLE_PUSH_BUTTON;
-    }
-    return ATSPI_ROLE_INVALID;
-}
-
 class Atspi : public testing::Test {
   protected:
     void SetUp() override {
@@ -137,18 +125,16 @@ class Atspi : public testing::Test {
     Accessible desktop_, form_;
 };
 
-TEST_F(Atspi, ControlsComeInReadingOrderWithTheirRolesNamesAndPlaces) {
+// The window's own reading is a shared behaviour; here, that it crosses the bus: the window says
+// which program it is, and its controls come in the table's order, each where the table puts it.
+TEST_F(Atspi, ControlsReachTheBusInTheTablesOrderAndPlaces) {
+    EXPECT_EQ(Description(form_.object), kApplicationTitle);
     const std::vector<Accessible> children = Children(form_.object);
     ASSERT_EQ(children.size(), kControls.size());
     for (std::size_t row = 0; row < kControls.size(); ++row) {
         const ControlRow& entry = kControls[row];
         AtspiAccessible* child = children[row].object;
         SCOPED_TRACE(ObjectName(entry));
-        EXPECT_EQ(Role(child), ExpectedRole(entry.kind()));
-        const std::string_view name =
-            entry.kind() == ControlKind::TextBox ? entry.accessible_name : entry.caption;
-        EXPECT_EQ(Name(child), name);
-        EXPECT_EQ(Description(child), HintText(entry));
         AtspiComponent* component = atspi_accessible_get_component_iface(child);
         ASSERT_NE(component, nullptr);
         AtspiRect* rect = atspi_component_get_extents(component, ATSPI_COORD_TYPE_WINDOW, nullptr);

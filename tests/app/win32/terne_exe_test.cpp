@@ -184,8 +184,8 @@ bool UnderWine() {
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
-// What a screen reader reads, through the system's bridge from another process: the window's
-// children in the table's order, row by row, each with its role, name, hint and place.
+// The window's own reading is a shared behaviour; here, that it crosses to another process
+// through the system's bridge: the window's children in the table's order, each in its place.
 TEST_F(TerneExe, ScreenReadersReadTheWindowInTheTablesOrder) {
     std::vector<HWND> controls;
     for (std::size_t row = 0; row < kControls.size(); ++row) {
@@ -194,22 +194,10 @@ TEST_F(TerneExe, ScreenReadersReadTheWindowInTheTablesOrder) {
     EXPECT_EQ(AccessibleChildWindows(form_), controls);
     POINT origin{0, 0};
     ClientToScreen(form_, &origin);
-    constexpr long kRoles[] = {ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_TEXT, ROLE_SYSTEM_PUSHBUTTON};
     for (std::size_t row = 0; row < kControls.size(); ++row) {
         const ControlRow& entry = kControls[row];
         SCOPED_TRACE(ObjectName(entry));
         const AccessibleFacts facts = FactsOf(controls[row], OBJID_CLIENT);
-        // Wine's system objects call a static text and a button a client area, as they call any
-        // window class but the edit box.
-        const bool wine_client = entry.kind() != ControlKind::TextBox && UnderWine();
-        EXPECT_EQ(facts.role,
-                  wine_client ? ROLE_SYSTEM_CLIENT : kRoles[static_cast<int>(entry.kind())]);
-        if (entry.kind() == ControlKind::TextBox) {
-            EXPECT_EQ(facts.name, BoxWide(entry.accessible_name));
-            EXPECT_EQ(facts.description, BoxWide(HintText(entry)));
-        } else {
-            EXPECT_EQ(facts.name, BoxWide(entry.caption));
-        }
         // The client area: a box's lies inside its 3-D edge.
         RECT place{origin.x + ToPixels(entry.left, 96), origin.y + ToPixels(entry.top, 96),
                    origin.x + ToPixels(entry.left + entry.width, 96),

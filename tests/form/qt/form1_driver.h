@@ -1,6 +1,7 @@
 // The Qt Form1 as the shared window behaviours drive it.
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -114,6 +115,24 @@ class Form1Driver : public WindowDriver, public Form1Fixture {
                    command->fontMetrics().height() <= command->height();
         }
         return InkInside(*static_cast<const QLabel*>(Control(name)));
+    }
+
+    std::vector<ReadControl> Reading() const override {
+        std::vector<ReadControl> read;
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            const QAccessible::Role role = child->role();
+            read.push_back({role == QAccessible::EditableText ? ControlKind::TextBox
+                            : role == QAccessible::PushButton ? ControlKind::Button
+                                                              : ControlKind::Label,
+                            BoxBytes(child->text(QAccessible::Name)),
+                            BoxBytes(child->text(QAccessible::Description))});
+            if (role != QAccessible::StaticText && read.back().kind == ControlKind::Label) {
+                read.back().name += " (role " + std::to_string(role) + ")";
+            }
+        }
+        return read;
     }
 
   private:

@@ -299,38 +299,6 @@ def check_accessibility(page, axe):
         page.dismiss_warning()
     if page.browser.accessibility_tree is None:
         return failures
-    # The reading order is the table's, the exponents aside: the tree walked depth first, as a
-    # screen reader reads it.
-    nodes = {n["nodeId"]: n for n in page.browser.accessibility_tree()}
-    named = []
-
-    def walk(node):
-        role = node["role"]["value"]
-        name = node.get("name", {}).get("value", "")
-        if not node.get("ignored") and (role in ("textbox", "button") or (role == "StaticText" and name)):
-            named.append((role, name, node.get("description", {}).get("value", "")))
-        if role not in ("textbox", "button"):
-            for child in node.get("childIds", []):
-                walk(nodes[child])
-
-    walk(next(iter(nodes.values())))
-    read = [name for _, name, _ in named]
-    wanted = ["TERNE PITAGORICHE", "Inserisci una terna", "(numero più grande nell'ultima casella)",
-              "Primo numero", "Secondo numero", "Terzo numero, il più grande", "AZZERA",
-              "Per i numeri decimali, usa il punto al posto della virgola", "Base del primo quadrato", "+",
-              "Base del secondo quadrato", "Relazione tra le potenze", "Base del terzo quadrato", "VERIFICA",
-              "Quadrato del primo numero", "+", "Quadrato del secondo numero", "Relazione tra i quadrati",
-              "Quadrato del terzo numero", "La TERNA", "Verdetto: La TERNA … Pitagorica", "Pitagorica",
-              "prof. T. Valdrisco"]
-    if read != wanted:
-        failures.append("reading order %r, wanted %r" % (read, wanted))
-    boxes = {name: description for role, name, description in named if role == "textbox"}
-    for name, hint in (("Primo numero", "Per i numeri decimali, usa il punto al posto della virgola"),
-                       ("Terzo numero, il più grande", "(numero più grande nell'ultima casella) Per i numeri"
-                        " decimali, usa il punto al posto della virgola"),
-                       ("Quadrato del primo numero", "")):
-        if boxes.get(name) != hint:
-            failures.append("%s is described as %r" % (name, boxes.get(name)))
     entries(page, "0", "4", "5")
     page.browser.click(*page.centre("Command2"))
     dialogs = [(n.get("name", {}).get("value"), n.get("description", {}).get("value"))

@@ -172,6 +172,38 @@ class Page:
                   baseline + ink.actualBoundingBoxDescent <= outer.bottom + 0.5;
             });""" % self.element(control))
 
+    def reading(self):
+        """The controls as the browser's accessibility tree gives them, walked depth first as a
+        screen reader reads: [kind, name, hint] each; None where the driver cannot see the tree."""
+        if self.browser.accessibility_tree is None:
+            return None
+        nodes = {n["nodeId"]: n for n in self.browser.accessibility_tree()}
+        kinds = {"StaticText": "Label", "textbox": "TextBox", "button": "Button"}
+        read = []
+
+        def walk(node):
+            role, name = node["role"]["value"], node.get("name", {}).get("value", "")
+            if not node.get("ignored") and role in kinds and (name or role != "StaticText"):
+                read.append([kinds[role], name, node.get("description", {}).get("value", "")])
+            if role not in ("textbox", "button"):
+                for child in node.get("childIds", []):
+                    walk(nodes[child])
+
+        walk(next(iter(nodes.values())))
+        return read
+
+
+def reading_differs(read, wanted):
+    """Where a reading leaves the table's order: (what was read there, what was wanted), or None.
+    An exponent may be left out."""
+    read = list(read)
+    for kind, name, hint, may_go in wanted:
+        if read and read[0] == [kind, name, hint]:
+            read.pop(0)
+        elif not may_go:
+            return (read[0] if read else "nothing"), [kind, name, hint]
+    return (read[0], "nothing") if read else None
+
 
 def run_behaviour(page, behaviour):
     """Runs one shared behaviour; returns what the page did otherwise, one line a difference."""
@@ -233,6 +265,12 @@ def run_behaviour(page, behaviour):
         elif act == "ExpectCaption":
             if not page.caption_fits(target):
                 differ(number, target + "'s caption", "cut", "whole")
+        elif act == "ExpectReading":
+            read = page.reading()
+            if read is None:
+                page.skipped.add("the accessibility tree")
+            elif reading_differs(read, step["reading"]):
+                differ(number, "reading", *reading_differs(read, step["reading"]))
         else:
             raise ValueError("unknown act " + act)
     return differences

@@ -4,11 +4,13 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <climits>
 #include <string>
 
+#include "tests/form/win32/accessibility.h"
 #include "tests/form/win32/form1_fixture.h"
 #include "tests/form/window_behaviours.h"
 
@@ -98,6 +100,30 @@ class Form1Driver : public Form1Test, public WindowDriver {
         GetClientRect(window, &rect);
         return SendMessageW(window, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) &&
                ideal.cx <= rect.right && ideal.cy <= rect.bottom;
+    }
+    // As a screen reader asks the window's objects. Wine's system objects call a static text and
+    // a button a client area, as they call any window class but the edit box; there the window's
+    // class says which it is.
+    std::vector<ReadControl> Reading() const override {
+        std::vector<ReadControl> read;
+        for (const HWND child : AccessibleChildWindows(form_->hwnd())) {
+            const AccessibleFacts facts = FactsOf(child, OBJID_CLIENT);
+            wchar_t window_class[16] = L"";
+            GetClassNameW(child, window_class, 16);
+            const bool client = facts.role == ROLE_SYSTEM_CLIENT;
+            const ControlKind kind =
+                facts.role == ROLE_SYSTEM_TEXT ? ControlKind::TextBox
+                : facts.role == ROLE_SYSTEM_PUSHBUTTON ||
+                        (client && window_class == std::wstring_view(L"Button"))
+                    ? ControlKind::Button
+                    : ControlKind::Label;
+            read.push_back({kind, BoxBytes(facts.name), BoxBytes(facts.description)});
+            if (kind == ControlKind::Label && facts.role != ROLE_SYSTEM_STATICTEXT &&
+                !(client && window_class == std::wstring_view(L"Static"))) {
+                read.back().name += " (role " + std::to_string(facts.role) + ")";
+            }
+        }
+        return read;
     }
     // Asked as the tooltip asks the window, when the pointer rests on the box.
     std::string Tip(std::string_view box) const override {
