@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 #include "check/triple_check.h"
 #include "form/box_text.h"
@@ -250,6 +251,25 @@ std::vector<Behaviour> MakeBehaviours() {
     }
     all.push_back(std::move(captions));
 
+    // Each verdict VERIFICA writes is told, the same one again too; a warning or AZZERA tells
+    // nothing, and the verdict before a warning is no longer true.
+    Behaviour told{"screen readers are told each verdict, and nothing else", {}};
+    static const std::string is = VerdictSentence(kIs), is_not = VerdictSentence(kIsNot);
+    for (const auto& [entries, button, sentence] :
+         {std::tuple<std::string_view, std::string_view, std::string_view>{"345", "Command2", is},
+          {"", "Command2", is},
+          {"", "Command1", ""},
+          {"", "Command2", ""},
+          {"234", "Command2", is_not},
+          {"", "Command1", ""},
+          {"045", "Command2", ""}}) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            told.steps.push_back(Type(kBoxes[i], entries.substr(i, 1)));
+        }
+        told.steps.insert(told.steps.end(), {Click(button), {Act::ExpectTold, {}, {sentence}}});
+    }
+    all.push_back(std::move(told));
+
     all.push_back(
         {"screen readers meet every control in the table's order, with its kind, name "
          "and hint",
@@ -290,10 +310,10 @@ std::string Quoted(std::string_view text) {
 }
 
 constexpr const char* kActs[] = {
-    "Open",        "Type",           "SetText",         "Paste",        "Press",
-    "PressHeld",   "Click",          "ClickInWarning",  "Focus",        "ExpectText",
-    "ExpectFocus", "ExpectWarnings", "ExpectBeginning", "ExpectTip",    "Resize",
-    "ExpectPlace", "ExpectTopmost",  "ExpectCaption",   "ExpectReading"};
+    "Open",        "Type",           "SetText",         "Paste",      "Press",
+    "PressHeld",   "Click",          "ClickInWarning",  "Focus",      "ExpectText",
+    "ExpectFocus", "ExpectWarnings", "ExpectBeginning", "ExpectTip",  "Resize",
+    "ExpectPlace", "ExpectTopmost",  "ExpectCaption",   "ExpectTold", "ExpectReading"};
 constexpr const char* kKeys[] = {"Tab", "ShiftTab", "Enter", "Esc", "Space"};
 
 }  // namespace
@@ -305,6 +325,7 @@ const std::vector<Behaviour>& WindowBehaviours() {
 
 std::vector<std::string> RunBehaviour(const Behaviour& behaviour, WindowDriver& window) {
     std::vector<std::string> differences;
+    std::size_t told = 0;  // sentences told before the last look
     const auto differ = [&](std::size_t step, std::string_view what, std::string_view shown,
                             std::string_view wanted) {
         differences.push_back("step " + std::to_string(step + 1) + ", " + std::string(what) +
@@ -317,6 +338,7 @@ std::vector<std::string> RunBehaviour(const Behaviour& behaviour, WindowDriver& 
         switch (step.act) {
             case Act::Open:
                 window.Open(text);
+                told = 0;
                 break;
             case Act::Type:
                 window.Type(step.target, text);
@@ -398,6 +420,20 @@ std::vector<std::string> RunBehaviour(const Behaviour& behaviour, WindowDriver& 
                     differ(i, step.target + "'s caption", "cut", "whole");
                 }
                 break;
+            case Act::ExpectTold: {
+                const std::vector<std::string> all = window.Told();
+                const std::vector<std::string> since(all.begin() + std::min(told, all.size()),
+                                                     all.end());
+                told = all.size();
+                if (since != (text.empty() ? std::vector<std::string>{} : std::vector{text})) {
+                    std::string said;
+                    for (const std::string& sentence : since) {
+                        said += (said.empty() ? "" : " | ") + sentence;
+                    }
+                    differ(i, "told", said, text);
+                }
+                break;
+            }
             case Act::ExpectReading: {
                 const std::vector<ReadControl> read = window.Reading();
                 std::size_t next = 0;

@@ -32,6 +32,7 @@ enum class Act {
     ExpectPlace,      // `target` stands where the table puts it, at 96 dpi
     ExpectTopmost,    // `target` is drawn on top at the point `x`, `y` of the client area
     ExpectCaption,    // `target`'s caption fits it whole
+    ExpectTold,       // screen readers told `text` since the last look ("": nothing)
     ExpectReading,    // a screen reader meets the controls in the table's order, each with its
                       // kind, name and hint; an exponent may be left out, as the boxes' names
                       // say what is squared
@@ -104,6 +105,8 @@ class WindowDriver {
     virtual Place PlaceOf(std::string_view control) const = 0;
     virtual std::string TopmostAt(int x, int y) const = 0;
     virtual bool CaptionFits(std::string_view control) const = 0;
+    // Each sentence told to screen readers since the window opened, in order.
+    virtual std::vector<std::string> Told() const = 0;
     // The window's controls as its accessible objects give them, in their order.
     virtual std::vector<ReadControl> Reading() const = 0;
 };

@@ -1,5 +1,5 @@
 // What every window must show, read by the tests of each: the Tab cycle, VERIFICA end to end, and
-// what screen readers are told.
+// hostile pastes.
 #pragma once
 
 #include <array>
@@ -17,26 +17,6 @@ struct VerifyCase {
     std::array<std::string_view, 9> results;  // Text4 .. Text12 afterwards
     std::string_view message;                 // the warning shown, if any
 };
-
-// Turns in one window: entries typed at the end of what the boxes hold, then a button pressed;
-// the verdict screen readers are then told, in its sentence (VerdictSentence; "": none). Each
-// verdict VERIFICA writes, the same one again too; nothing for a warning or AZZERA (which empties
-// the boxes).
-struct SpokenTurn {
-    std::array<std::string_view, 3> entries;
-    std::string_view button;
-    std::string_view told;
-};
-
-inline constexpr std::array<SpokenTurn, 7> kSpokenTurns = {{
-    {{"3", "4", "5"}, "Command2", kIs},
-    {{"", "", ""}, "Command2", kIs},
-    {{"", "", ""}, "Command1", ""},
-    {{"", "", ""}, "Command2", ""},  // the warning; the verdict before it is no longer true
-    {{"2", "3", "4"}, "Command2", kIsNot},
-    {{"", "", ""}, "Command1", ""},
-    {{"0", "4", "5"}, "Command2", ""},
-}};
 
 inline constexpr std::array<VerifyCase, 5> kVerifyCases = {{
     {"triple", "3", "4", "5", {"3", "4", kEqual, "5", "9", "16", kEqual, "25", kIs}, ""},

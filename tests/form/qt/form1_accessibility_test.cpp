@@ -1,27 +1,15 @@
 // What Form1 tells screen readers through Qt's accessibility interfaces, beyond the reading that
-// every window shares: each verdict VERIFICA writes, and the boxes' text as one run.
+// every window shares: the verdict's notification going when the focus moves, and the boxes' text
+// as one run.
 #include "form/qt/form1.h"
 
 #include <QAccessible>
 #include <QtTest>
 
+#include "check/triple_check.h"
 #include "form/qt/box_string.h"
-#include "tests/form/qt/form1_fixture.h"
+#include "tests/form/qt/form1_driver.h"
 #include "tests/form/qt/run_window_test.h"
-#include "tests/form/window_cases.h"
-
-// What a notification says each time it appears.
-class NotificationsSeen : public QObject {
-  public:
-    explicit NotificationsSeen(QWidget* notification) { notification->installEventFilter(this); }
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            said << QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
-        }
-        return false;
-    }
-    QStringList said;
-};
 
 class Form1AccessibilityTest : public QObject, Form1Fixture {
     Q_OBJECT
@@ -30,35 +18,12 @@ class Form1AccessibilityTest : public QObject, Form1Fixture {
     void init() { Open(); }
     void cleanup() { Close(); }
 
-    // Each verdict appears as a notification with its sentence (kSpokenTurns), and goes once the
-    // focus moves on, so that no screen reader finds it when it may no longer be true.
-    void tellsEachVerdictAsANotification() {
-        QWidget* notification = nullptr;
-        for (QWidget* child : form_->findChildren<QWidget*>()) {
-            QAccessibleInterface* object = QAccessible::queryAccessibleInterface(child);
-            if (object != nullptr && object->role() == QAccessible::Notification) {
-                notification = child;
-            }
-        }
+    // The notification that tells each verdict (a shared behaviour) stays while the focus stays
+    // on VERIFICA, and goes once the focus moves, so that no screen reader finds it when it may no
+    // longer be true.
+    void theVerdictsNotificationGoesWhenTheFocusMoves() {
+        QWidget* notification = Notification(form_.get());
         QVERIFY(notification != nullptr);
-        // A screen reader says a notification as it appears: what it says each time.
-        NotificationsSeen seen(notification);
-        QStringList told;
-        for (const SpokenTurn& turn : kSpokenTurns) {
-            const auto text = [](std::string_view utf8) {
-                return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-            };
-            TypeEntries(text(turn.entries[0]), text(turn.entries[1]), text(turn.entries[2]));
-            const QByteArray name(turn.button.data(), static_cast<qsizetype>(turn.button.size()));
-            button(name.constData())->setFocus();
-            QTest::keyClick(button(name.constData()), Qt::Key_Space);
-            if (!turn.told.empty()) {
-                told << text(VerdictSentence(turn.told));
-            }
-            QCOMPARE(seen.said, told);
-        }
-        // There while the focus stays on VERIFICA, with the focus left there; gone once it moves.
-        Activate();
         TypeEntries("3", "4", "5");
         button("Command2")->setFocus();
         QTest::keyClick(button("Command2"), Qt::Key_Space);

@@ -16,6 +16,35 @@
 #include "tests/form/qt/form1_fixture.h"
 #include "tests/form/window_behaviours.h"
 
+// The window's notification: what screen readers say as it appears.
+inline QWidget* Notification(const QWidget* form) {
+    for (QWidget* child : form->findChildren<QWidget*>()) {
+        QAccessibleInterface* object = QAccessible::queryAccessibleInterface(child);
+        if (object != nullptr && object->role() == QAccessible::Notification) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// What the notification says each time it appears.
+class NotificationsSeen : public QObject {
+  public:
+    explicit NotificationsSeen(QWidget* form) {
+        if (QWidget* notification = Notification(form)) {
+            notification->installEventFilter(this);
+        }
+    }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            said.push_back(
+                BoxBytes(QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name)));
+        }
+        return false;
+    }
+    std::vector<std::string> said;
+};
+
 class Form1Driver : public WindowDriver, public Form1Fixture {
   public:
     using Form1Fixture::Type;  // by box number, for the window's own tests
@@ -23,7 +52,9 @@ class Form1Driver : public WindowDriver, public Form1Fixture {
     void Open(std::string_view separator) override {
         Close();
         Form1Fixture::Open(std::string(separator).c_str());
+        notifications_ = std::make_unique<NotificationsSeen>(form_.get());
     }
+    std::vector<std::string> Told() const override { return notifications_->said; }
     void Type(std::string_view name, std::string_view text) override {
         QLineEdit* edit = Box(name);
         edit->setFocus();
@@ -136,6 +167,8 @@ class Form1Driver : public WindowDriver, public Form1Fixture {
     }
 
   private:
+    std::unique_ptr<NotificationsSeen> notifications_;
+
     QLineEdit* Box(std::string_view name) const { return box(BoxQString(name)); }
     QWidget* Control(std::string_view name) const {
         return form_->findChild<QWidget*>(BoxQString(name));

@@ -118,34 +118,20 @@ def check_undo(page):
     return failures
 
 
-def check_verdict_spoken(page):
-    """A polite live region says the verdict each time VERIFICA writes one; a warning or AZZERA
-    takes it back, so that nothing stale is found there."""
-    def said():
-        return page.eval("const v = document.getElementById(kPage.verdict);"
-                         " return [v.getAttribute('aria-live'), v.textContent.trim()];")
-    page.open()
+def check_verdict_unsaid(page):
+    """The live region that tells each verdict (a shared behaviour) is emptied by a warning and by
+    AZZERA, so that nothing stale is found there."""
     failures = []
-    for triple, sentence in ((("3", "4", "5"), page.texts["saidIs"]),
-                             (("5", "4", "3"), page.texts["saidIsNot"])):
-        page.eval("for (const e of document.querySelectorAll('#' + kPage.form + ' input')) e.value = '';")
-        entries(page, *triple)
+    for button in ("Command2", "Command1"):
+        page.open()
+        entries(page, "3", "4", "5")
         page.click("Command2")
-        before = page.eval("return document.getElementById(kPage.verdict).textContent;")
-        page.click("Command2")  # the same verdict again: said again
-        again = page.eval("return document.getElementById(kPage.verdict).textContent;")
-        if said() != ["polite", sentence] or again == before:
-            failures.append("after %s: the live region holds %r" % ("/".join(triple), said()))
-    page.set_text("Text1", "abc")
-    page.click("Command2")
-    page.dismiss_warning()
-    if said()[1]:
-        failures.append("after a warning the live region still holds %r" % said()[1])
-    entries(page, "3", "4", "5")
-    page.click("Command2")
-    page.click("Command1")
-    if said()[1]:
-        failures.append("after AZZERA the live region still holds %r" % said()[1])
+        page.set_text("Text1", "abc" if button == "Command2" else "3")
+        page.click(button)
+        left = page.eval("return document.getElementById(kPage.verdict).textContent;")
+        if left:
+            failures.append("after %s the live region still holds %r" % (
+                "a warning" if button == "Command2" else "AZZERA", left))
     return failures
 
 

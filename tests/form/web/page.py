@@ -30,6 +30,24 @@ class Page:
         self.browser.eval("""
             for (let i = 0; i < 200 && !('ready' in document.documentElement.dataset); ++i) {
               await new Promise((r) => setTimeout(r, 10));
+            }
+            // What the polite live region says: each new text, as the page's task leaves it (a
+            // text written again as it stood is no change to a screen reader, and is not said).
+            window.__told = [];
+            const v = typeof kPage === 'undefined' ? null : document.getElementById(kPage.verdict);
+            let last = v ? v.textContent : '', looking = false;
+            if (v) {
+              new MutationObserver(() => {
+                if (looking) return;
+                looking = true;
+                setTimeout(() => {
+                  looking = false;
+                  if (v.textContent !== last && v.textContent.trim() && v.getAttribute('aria-live') === 'polite') {
+                    window.__told.push(v.textContent.trim());
+                  }
+                  last = v.textContent;
+                });
+              }).observe(v, {childList: true, characterData: true, subtree: true});
             }""")
 
     def eval(self, script):
@@ -172,6 +190,9 @@ class Page:
                   baseline + ink.actualBoundingBoxDescent <= outer.bottom + 0.5;
             });""" % self.element(control))
 
+    def told(self):
+        return self.eval("return window.__told;")
+
     def reading(self):
         """The controls as the browser's accessibility tree gives them, walked depth first as a
         screen reader reads: [kind, name, hint] each; None where the driver cannot see the tree."""
@@ -208,6 +229,7 @@ def reading_differs(read, wanted):
 def run_behaviour(page, behaviour):
     """Runs one shared behaviour; returns what the page did otherwise, one line a difference."""
     differences = []
+    told = 0  # sentences told before the last look
     page.open()
 
     def differ(number, what, shown, wanted):
@@ -217,6 +239,7 @@ def run_behaviour(page, behaviour):
         act, target, text = step["act"], step.get("target", ""), step.get("text", "")
         if act == "Open":
             page.open("it-IT" if text == "," else "en-US")
+            told = 0
         elif act == "Type":
             page.type(target, text)
         elif act == "SetText":
@@ -265,6 +288,10 @@ def run_behaviour(page, behaviour):
         elif act == "ExpectCaption":
             if not page.caption_fits(target):
                 differ(number, target + "'s caption", "cut", "whole")
+        elif act == "ExpectTold":
+            since, told = page.told()[told:], len(page.told())
+            if since != ([text] if text else []):
+                differ(number, "told", " | ".join(since), text)
         elif act == "ExpectReading":
             read = page.reading()
             if read is None:

@@ -147,7 +147,7 @@ def main():
                 print(("FAIL " if differences else "ok   ") + behaviour["name"], flush=True)
             cases = [(checks.check_limit_typing, ()), (checks.check_script_limit, ()),
                      (checks.check_modality, ()), (checks.check_undo, ()),
-                     (checks.check_verdict_spoken, ()), (checks.check_back, ()), (checks.check_edges, ()),
+                     (checks.check_verdict_unsaid, ()), (checks.check_back, ()), (checks.check_edges, ()),
                      (checks.check_screens, ()), (checks.check_accessibility, (axe,)), (checks.check_privacy, ()),
                      (checks.check_icons, (folder,)),
                      (checks.check_early_click, (server.url + slow + "/",)),

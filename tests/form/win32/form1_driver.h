@@ -101,6 +101,13 @@ class Form1Driver : public Form1Test, public WindowDriver {
         return SendMessageW(window, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) &&
                ideal.cx <= rect.right && ideal.cy <= rect.bottom;
     }
+    std::vector<std::string> Told() const override {
+        std::vector<std::string> told;
+        for (const std::wstring& sentence : announced_) {
+            told.push_back(BoxBytes(sentence));
+        }
+        return told;
+    }
     // As a screen reader asks the window's objects. Wine's system objects call a static text and
     // a button a client area, as they call any window class but the edit box; there the window's
     // class says which it is.

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "tests/form/win32/form1_driver.h"
-#include "tests/form/window_cases.h"
 
 namespace {
 
@@ -51,18 +50,5 @@ INSTANTIATE_TEST_SUITE_P(Shared, Form1Behaves,
                              }
                              return name;
                          });
-
-TEST_F(Form1Test, TellsScreenReadersEachVerdict) {
-    std::vector<std::wstring> told;
-    for (const SpokenTurn& turn : kSpokenTurns) {
-        TypeEntries(turn.entries[0], turn.entries[1], turn.entries[2]);
-        Click(turn.button);
-        Pump(50);
-        if (!turn.told.empty()) {
-            told.push_back(BoxWide(VerdictSentence(turn.told)));
-        }
-        EXPECT_EQ(announced_, told) << turn.button << " after " << turn.entries[0];
-    }
-}
 
 }  // namespace
