@@ -1,8 +1,9 @@
-// The window's behaviour in the page, run as soon as the window is parsed: the keys the desktop
-// windows have, undo within a box, the boxes kept across Back, the tooltips, the warning, the
-// verdict said to screen readers, and offline use. It adds to `Terne` what the program's Form1
-// calls (start.js began it, in the head).
-(function () {
+// The window's behaviour in the page: the keys the desktop windows have, undo within a box, the
+// boxes kept across Back, the tooltips, the warning, the verdict said to screen readers, and
+// offline use. It adds to `Terne` what the program's Form1 calls (start.js began it, in the head).
+// It sets the window up once the window has painted: a slow phone shows it sooner so, and the
+// program starts only then (start.js).
+requestAnimationFrame(() => setTimeout(function () {
   'use strict';
 
   function text(units) {  // unit for unit: a lone surrogate stays
@@ -211,16 +212,17 @@
   // cannot start keeps no copy of itself: the worker comes once the program has started and the
   // page has loaded.
   const served = location.protocol === 'https:' || location.protocol === 'http:';
-  if (served) {
-    const manifest = document.createElement('link');
-    manifest.rel = 'manifest';
-    manifest.href = 'manifest.webmanifest';
-    document.head.appendChild(manifest);
-  }
-  // Once the program has started: the boxes that came back, cut and with their tooltips, offline
-  // use, and the newest page for the next opening.
+  // Once the program has started: the boxes that came back, cut and with their tooltips; then,
+  // with nothing of them on the line before the program, installing, offline use, and the newest
+  // page for the next opening.
   function started() {
     boxes().forEach((edit) => edit.value && Module._Form1_Edited(Terne.rowOf(edit)));
+    if (served) {
+      const manifest = document.createElement('link');
+      manifest.rel = 'manifest';
+      manifest.href = 'manifest.webmanifest';
+      document.head.appendChild(manifest);
+    }
     offline();
     revalidate();
   }
@@ -248,4 +250,9 @@
     control: control, write: write, tip: tip, warn: warn, announce: announce, started: started,
     warningOpen: () => warning.open,
   });
-})();
+  // The window opens with the focus in its first box, unless the pupil has put it elsewhere.
+  if (!document.activeElement || document.activeElement === document.body) {
+    byId(kPage.cycle[0]).focus();
+  }
+  Terne.setUp();
+}));

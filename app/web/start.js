@@ -75,11 +75,15 @@ var Terne = (function () {
   }
   requestAnimationFrame(() => setTimeout(readSeparator, 0));
 
-  // The program. A click before it is ready waits for it, in order, and runs once.
+  // The program, once page.js has set the window up. A click before it is ready waits for it, in
+  // order, and runs once.
   let ready = false;
   const waiting = [];
+  /** @type {(value?: unknown) => void} */
+  let setUp = () => {};
+  const windowSetUp = new Promise((resolve) => { setUp = resolve; });
   Module.instantiateWasm = function (imports, receive) {
-    Module.compiled.then((module) => WebAssembly.instantiate(module, imports))
+    Promise.all([Module.compiled, windowSetUp]).then(([module]) => WebAssembly.instantiate(module, imports))
       .then((instance) => receive(instance), fail);
     return {};
   };
@@ -111,6 +115,6 @@ var Terne = (function () {
   });
 
   // The rest is page.js's, once the window is there.
-  const begun = {fail: fail, separator: readSeparator, ready: () => ready, rowOf: rowOf};
+  const begun = {fail: fail, separator: readSeparator, ready: () => ready, rowOf: rowOf, setUp: () => setUp()};
   return /** @type {TernePage} */ (/** @type {unknown} */ (begun));
 })();

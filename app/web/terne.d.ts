@@ -8,6 +8,7 @@ interface TernePage {
   separator(): string;
   ready(): boolean;
   rowOf(control: Element): number;
+  setUp(): void;  // page.js has set the window up: the program may start
   // page.js
   control(row: number): HTMLInputElement;
   write(edit: HTMLInputElement, units: Uint16Array): void;

@@ -146,9 +146,6 @@ std::string Markup() {
                 html +=
                     " autocomplete=\"off\" autocapitalize=\"off\" autocorrect=\"off\""
                     " spellcheck=\"false\"";
-                if (&control == &kControls[kTabOrder.front()]) {
-                    html += " autofocus";
-                }
                 html += ">\n";
                 break;
             }
