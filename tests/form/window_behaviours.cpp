@@ -288,8 +288,8 @@ ReadControl Read(const ControlRow& row) {
 constexpr const char* kKinds[] = {"Label", "TextBox", "Button"};
 
 std::string Described(const ReadControl& control) {
-    return std::string(kKinds[static_cast<int>(control.kind)]) + " " + control.name +
-           (control.hint.empty() ? "" : " (" + control.hint + ")");
+    return std::string(control.kind ? kKinds[static_cast<int>(*control.kind)] : "no kind") + " " +
+           control.name + (control.hint.empty() ? "" : " (" + control.hint + ")");
 }
 
 std::string Quoted(std::string_view text) {
@@ -422,35 +422,34 @@ std::vector<std::string> RunBehaviour(const Behaviour& behaviour, WindowDriver& 
                 break;
             case Act::ExpectTold: {
                 const std::vector<std::string> all = window.Told();
-                const std::vector<std::string> since(all.begin() + std::min(told, all.size()),
-                                                     all.end());
+                std::string since;  // what was told since the last look, " | " between sentences
+                for (std::size_t n = std::min(told, all.size()); n < all.size(); ++n) {
+                    since += (since.empty() ? "" : " | ") + all[n];
+                }
                 told = all.size();
-                if (since != (text.empty() ? std::vector<std::string>{} : std::vector{text})) {
-                    std::string said;
-                    for (const std::string& sentence : since) {
-                        said += (said.empty() ? "" : " | ") + sentence;
-                    }
-                    differ(i, "told", said, text);
+                if (since != text) {
+                    differ(i, "told", since, text);
                 }
                 break;
             }
             case Act::ExpectReading: {
                 const std::vector<ReadControl> read = window.Reading();
-                std::size_t next = 0;
-                bool in_order = true;
+                std::vector<ReadControl> every, without_exponents;
                 for (const ControlRow& row : kControls) {
-                    if (next < read.size() && read[next] == Read(row)) {
-                        ++next;
-                    } else if (!IsExponent(row)) {
-                        differ(i, "read as " + ObjectName(row),
-                               next < read.size() ? Described(read[next]) : "nothing",
-                               Described(Read(row)));
-                        in_order = false;
-                        break;
+                    every.push_back(Read(row));
+                    if (!IsExponent(row)) {
+                        without_exponents.push_back(Read(row));
                     }
                 }
-                if (in_order && next < read.size()) {
-                    differ(i, "read after the last control", Described(read[next]), "nothing");
+                if (read != every && read != without_exponents) {
+                    const auto& wanted = read.size() >= every.size() ? every : without_exponents;
+                    const auto at = static_cast<std::size_t>(
+                        std::mismatch(read.begin(), read.end(), wanted.begin(), wanted.end())
+                            .first -
+                        read.begin());
+                    differ(i, "control " + std::to_string(at + 1) + " read",
+                           at < read.size() ? Described(read[at]) : "nothing",
+                           at < wanted.size() ? Described(wanted[at]) : "nothing");
                 }
                 break;
             }
@@ -520,7 +519,7 @@ std::string BehavioursJson() {
                 for (const ControlRow& row : kControls) {
                     const ReadControl read = Read(row);
                     json += std::string(json.back() == '[' ? "" : ", ") + "[\"" +
-                            kKinds[static_cast<int>(read.kind)] + "\", " + Quoted(read.name) +
+                            kKinds[static_cast<int>(*read.kind)] + "\", " + Quoted(read.name) +
                             ", " + Quoted(read.hint) + (IsExponent(row) ? ", true]" : ", false]");
                 }
                 json += "]";

@@ -3,6 +3,7 @@
 // WindowDriver and run the behaviours through it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,7 @@ enum class Act {
     ExpectCaption,    // `target`'s caption fits it whole
     ExpectTold,       // screen readers told `text` since the last look ("": nothing)
     ExpectReading,    // a screen reader meets the controls in the table's order, each with its
-                      // kind, name and hint; an exponent may be left out, as the boxes' names
+                      // kind, name and hint; the exponents may be left out, as the boxes' names
                       // say what is squared
 };
 
@@ -71,9 +72,9 @@ struct Place {
     bool operator==(const Place&) const = default;
 };
 
-// A control as a screen reader meets it.
+// A control as a screen reader meets it; a kind of none of the table's is no kind.
 struct ReadControl {
-    ControlKind kind;
+    std::optional<ControlKind> kind;
     std::string name, hint;
     bool operator==(const ReadControl&) const = default;
 };

@@ -154,14 +154,13 @@ class Form1Driver : public WindowDriver, public Form1Fixture {
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface* child = window->child(i);
             const QAccessible::Role role = child->role();
-            read.push_back({role == QAccessible::EditableText ? ControlKind::TextBox
-                            : role == QAccessible::PushButton ? ControlKind::Button
-                                                              : ControlKind::Label,
+            read.push_back({role == QAccessible::StaticText ? std::optional(ControlKind::Label)
+                            : role == QAccessible::EditableText
+                                ? std::optional(ControlKind::TextBox)
+                            : role == QAccessible::PushButton ? std::optional(ControlKind::Button)
+                                                              : std::nullopt,
                             BoxBytes(child->text(QAccessible::Name)),
                             BoxBytes(child->text(QAccessible::Description))});
-            if (role != QAccessible::StaticText && read.back().kind == ControlKind::Label) {
-                read.back().name += " (role " + std::to_string(role) + ")";
-            }
         }
         return read;
     }

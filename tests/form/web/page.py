@@ -214,18 +214,6 @@ class Page:
         return read
 
 
-def reading_differs(read, wanted):
-    """Where a reading leaves the table's order: (what was read there, what was wanted), or None.
-    An exponent may be left out."""
-    read = list(read)
-    for kind, name, hint, may_go in wanted:
-        if read and read[0] == [kind, name, hint]:
-            read.pop(0)
-        elif not may_go:
-            return (read[0] if read else "nothing"), [kind, name, hint]
-    return (read[0], "nothing") if read else None
-
-
 def run_behaviour(page, behaviour):
     """Runs one shared behaviour; returns what the page did otherwise, one line a difference."""
     differences = []
@@ -289,15 +277,21 @@ def run_behaviour(page, behaviour):
             if not page.caption_fits(target):
                 differ(number, target + "'s caption", "cut", "whole")
         elif act == "ExpectTold":
-            since, told = page.told()[told:], len(page.told())
-            if since != ([text] if text else []):
-                differ(number, "told", " | ".join(since), text)
+            since, told = " | ".join(page.told()[told:]), len(page.told())
+            if since != text:
+                differ(number, "told", since, text)
         elif act == "ExpectReading":
             read = page.reading()
+            every = [wanted[:3] for wanted in step["reading"]]
+            without_exponents = [wanted[:3] for wanted in step["reading"] if not wanted[3]]
             if read is None:
                 page.skipped.add("the accessibility tree")
-            elif reading_differs(read, step["reading"]):
-                differ(number, "reading", *reading_differs(read, step["reading"]))
+            elif read not in (every, without_exponents):
+                wanted = every if len(read) >= len(every) else without_exponents
+                at = next((n for n, pair in enumerate(zip(read, wanted)) if pair[0] != pair[1]),
+                          min(len(read), len(wanted)))
+                differ(number, "control %d read" % (at + 1), read[at] if at < len(read) else "nothing",
+                       wanted[at] if at < len(wanted) else "nothing")
         else:
             raise ValueError("unknown act " + act)
     return differences

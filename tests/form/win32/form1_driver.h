@@ -118,17 +118,16 @@ class Form1Driver : public Form1Test, public WindowDriver {
             wchar_t window_class[16] = L"";
             GetClassNameW(child, window_class, 16);
             const bool client = facts.role == ROLE_SYSTEM_CLIENT;
-            const ControlKind kind =
-                facts.role == ROLE_SYSTEM_TEXT ? ControlKind::TextBox
-                : facts.role == ROLE_SYSTEM_PUSHBUTTON ||
-                        (client && window_class == std::wstring_view(L"Button"))
-                    ? ControlKind::Button
-                    : ControlKind::Label;
-            read.push_back({kind, BoxBytes(facts.name), BoxBytes(facts.description)});
-            if (kind == ControlKind::Label && facts.role != ROLE_SYSTEM_STATICTEXT &&
-                !(client && window_class == std::wstring_view(L"Static"))) {
-                read.back().name += " (role " + std::to_string(facts.role) + ")";
+            const std::wstring_view of_class(window_class);
+            std::optional<ControlKind> kind;
+            if (facts.role == ROLE_SYSTEM_STATICTEXT || (client && of_class == L"Static")) {
+                kind = ControlKind::Label;
+            } else if (facts.role == ROLE_SYSTEM_TEXT) {
+                kind = ControlKind::TextBox;
+            } else if (facts.role == ROLE_SYSTEM_PUSHBUTTON || (client && of_class == L"Button")) {
+                kind = ControlKind::Button;
             }
+            read.push_back({kind, BoxBytes(facts.name), BoxBytes(facts.description)});
         }
         return read;
     }
