@@ -250,9 +250,5 @@ requestAnimationFrame(() => setTimeout(function () {
     control: control, write: write, tip: tip, warn: warn, announce: announce, started: started,
     warningOpen: () => warning.open,
   });
-  // The window opens with the focus in its first box, unless the pupil has put it elsewhere.
-  if (!document.activeElement || document.activeElement === document.body) {
-    byId(kPage.cycle[0]).focus();
-  }
   Terne.setUp();
 }));
