@@ -83,7 +83,8 @@ var Terne = (function () {
   let setUp = () => {};
   const windowSetUp = new Promise((resolve) => { setUp = resolve; });
   Module.instantiateWasm = function (imports, receive) {
-    Promise.all([Module.compiled, windowSetUp]).then(([module]) => WebAssembly.instantiate(module, imports))
+    Promise.all([Module.compiled, windowSetUp])
+      .then(([module]) => WebAssembly.instantiate(module, imports))
       .then((instance) => receive(instance), fail);
     return {};
   };
@@ -115,6 +116,6 @@ var Terne = (function () {
   });
 
   // The rest is page.js's, once the window is there.
-  const begun = {fail: fail, separator: readSeparator, ready: () => ready, rowOf: rowOf, setUp: () => setUp()};
+  const begun = {fail: fail, separator: readSeparator, ready: () => ready, rowOf: rowOf, setUp: setUp};
   return /** @type {TernePage} */ (/** @type {unknown} */ (begun));
 })();

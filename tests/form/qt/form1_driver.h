@@ -153,19 +153,26 @@ class Form1Driver : public WindowDriver, public Form1Fixture {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface* child = window->child(i);
-            const QAccessible::Role role = child->role();
-            read.push_back({role == QAccessible::StaticText ? std::optional(ControlKind::Label)
-                            : role == QAccessible::EditableText
-                                ? std::optional(ControlKind::TextBox)
-                            : role == QAccessible::PushButton ? std::optional(ControlKind::Button)
-                                                              : std::nullopt,
-                            BoxBytes(child->text(QAccessible::Name)),
+            read.push_back({KindOf(child->role()), BoxBytes(child->text(QAccessible::Name)),
                             BoxBytes(child->text(QAccessible::Description))});
         }
         return read;
     }
 
   private:
+    static std::optional<ControlKind> KindOf(QAccessible::Role role) {
+        switch (role) {
+            case QAccessible::StaticText:
+                return ControlKind::Label;
+            case QAccessible::EditableText:
+                return ControlKind::TextBox;
+            case QAccessible::PushButton:
+                return ControlKind::Button;
+            default:
+                return std::nullopt;
+        }
+    }
+
     std::unique_ptr<NotificationsSeen> notifications_;
 
     QLineEdit* Box(std::string_view name) const { return box(BoxQString(name)); }

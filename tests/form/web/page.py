@@ -277,7 +277,8 @@ def run_behaviour(page, behaviour):
             if not page.caption_fits(target):
                 differ(number, target + "'s caption", "cut", "whole")
         elif act == "ExpectTold":
-            since, told = " | ".join(page.told()[told:]), len(page.told())
+            all_told = page.told()
+            since, told = " | ".join(all_told[told:]), len(all_told)
             if since != text:
                 differ(number, "told", since, text)
         elif act == "ExpectReading":
