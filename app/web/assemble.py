@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Puts the web page together: one index.html holding, in the order a slow line brings them,
-what the window's first paint needs (its style with the font, the program's start), the window,
+what the window's first paint needs (the program's start, the style, the font), the window,
 its behaviour, and the program's module; all under a Content-Security-Policy that admits exactly
 those. Beside it the manifest, the service worker, the icons and the licences."""
 import argparse
@@ -24,20 +24,22 @@ def data_uri(path, kind):
     return "data:" + kind + ";base64," + base64.b64encode(path.read_bytes()).decode()
 
 
-def font_face(font, codes):
-    """Carlito cut to `codes`, as WOFF2, as the page's font."""
+def font_bytes(font, codes):
+    """Carlito cut to `codes`, as WOFF2 in base64."""
     from fontTools import subset
     options = subset.Options()
     options.flavor = "woff2"
     options.layout_features = ["kern"]
+    # Without its hinting instructions, a third of its bytes: the engines here draw it pixel for
+    # pixel the same without them.
+    options.hinting = False
     cut = subset.load_font(str(font), options)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=codes)
     subsetter.subset(cut)
     data = io.BytesIO()
     subset.save_font(cut, data, options)
-    return ("@font-face{font-family:'Terne Carlito';font-display:block;src:url(data:font/woff2;base64," +
-            base64.b64encode(data.getvalue()).decode() + ") format('woff2')}\n")
+    return base64.b64encode(data.getvalue()).decode()
 
 
 def byte_string(data):
@@ -65,8 +67,8 @@ def codes_of(text):
 
 def main():
     parser = argparse.ArgumentParser()
-    for name in ("template", "style", "controls-style", "markup", "contract", "loader", "start", "script", "module",
-                 "font", "manifest", "worker", "title-file", "out"):
+    for name in ("template", "style", "controls-style", "markup", "contract", "loader", "start", "font-script",
+                 "script", "module", "font", "manifest", "worker", "title-file", "out"):
         parser.add_argument("--" + name, required=True, type=pathlib.Path)
     parser.add_argument("--font-unicodes", required=True, help="the characters a triple needs")
     parser.add_argument("--icon", action="append", type=pathlib.Path, default=[])
@@ -76,25 +78,25 @@ def main():
     parser.add_argument("--version", required=True)
     args = parser.parse_args()
 
+    markup = args.markup.read_text(encoding="utf-8")
+    style = args.style.read_text(encoding="utf-8") + args.controls_style.read_text(encoding="utf-8")
     # One face, with every character a triple needs: cut in two (what the window shows first,
     # and the rest after the window), it painted no sooner on a slow phone.
-    markup = args.markup.read_text(encoding="utf-8")
-    style = (font_face(args.font, codes_of(args.font_unicodes)) + args.style.read_text(encoding="utf-8") +
-             args.controls_style.read_text(encoding="utf-8"))
+    font = args.font_script.read_text(encoding="utf-8").replace(
+        "@FONT@", font_bytes(args.font, codes_of(args.font_unicodes)))
     wasm = byte_string(args.module.with_suffix(".wasm").read_bytes())
     # The contract with the page's elements (kPage) comes first, for both of the page's scripts.
     start = args.contract.read_text(encoding="utf-8") + args.start.read_text(encoding="utf-8")
     script = args.script.read_text(encoding="utf-8")
     module = (args.loader.read_text(encoding="utf-8").replace("@WASM@", wasm) + "\n" +
               args.module.read_text(encoding="utf-8"))
-    if "</script" in (start + script + module).lower() or "</style" in style.lower():
+    if "</script" in (start + font + script + module).lower() or "</style" in style.lower():
         raise SystemExit("a script or style would end its element early")
     # Nothing from any other site; the module needs 'wasm-unsafe-eval' to compile.
     csp = "; ".join([
         "default-src 'none'",
-        "script-src " + " ".join(sha256(s) for s in (start, script, module)) + " 'wasm-unsafe-eval'",
+        "script-src " + " ".join(sha256(s) for s in (start, font, script, module)) + " 'wasm-unsafe-eval'",
         "style-src " + sha256(style) + " " + sha256(NOSCRIPT_STYLE),
-        "font-src data:",
         "img-src 'self' data:",
         "manifest-src 'self'",
         "connect-src 'self'",
@@ -107,7 +109,7 @@ def main():
     title = args.title_file.read_text(encoding="utf-8").strip()
     for key, value in (("@CSP@", csp), ("@TITLE@", title), ("@DESCRIPTION@", args.description),
                        ("@ICON@", data_uri(icon, "image/png")), ("@STYLE@", style),
-                       ("@NOSCRIPT_STYLE@", NOSCRIPT_STYLE), ("@START@", start),
+                       ("@NOSCRIPT_STYLE@", NOSCRIPT_STYLE), ("@START@", start), ("@FONT@", font),
                        ("@MARKUP@", markup), ("@PAGE@", script), ("@MODULE@", module)):
         page = page.replace(key, value)
 

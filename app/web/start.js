@@ -1,4 +1,4 @@
-// Program start, in the page's head before the window is parsed: it fits the window to the
+// Program start, first in the page's head: it fits the window to the
 // screen before its first layout, takes clicks from the start (one that comes before the program
 // is ready is answered once it is), asks for the number format once the window has painted, and
 // says so when the program cannot run here. The window's own behaviour is page.js's, after the
