@@ -100,7 +100,7 @@ def main():
         "img-src 'self' data:",
         "manifest-src 'self'",
         "connect-src 'self'",
-        "worker-src 'self'",
+        "worker-src 'self' blob:",
         "base-uri 'none'",
         "form-action 'none'",
     ])

@@ -1,8 +1,8 @@
-// Program start, first in the page's head: it fits the window to the
-// screen before its first layout, takes clicks from the start (one that comes before the program
-// is ready is answered once it is), asks for the number format once the window has painted, and
-// says so when the program cannot run here. The window's own behaviour is page.js's, after the
-// window; the module's script at the page's end fills `Module`.
+// Program start, first in the page's head: it fits the window to the screen before its first
+// layout, takes clicks from the start (one that comes before the program is ready is answered
+// once it is), has a worker read the number format while the page arrives, and says so
+// when the program cannot run here. The window's own behaviour is page.js's, after the window;
+// the module's script at the page's end fills `Module`.
 /** @type {TerneModule} */
 var Module = /** @type {TerneModule} */ (/** @type {unknown} */ ({}));
 /** @type {TernePage} */
@@ -58,22 +58,38 @@ var Terne = (function () {
     }
   });
 
-  // The browser's number format takes 20 to 70 ms to load the first time: asked for once the
-  // window has painted, while the module is still arriving.
+  // The browser's number format takes 20 to 110 ms to load the first time. A worker reads it,
+  // on a thread of its own, while the page arrives and the window paints; on this thread it would
+  // delay the window's first paint or the program's answer to a first click. Where no worker can
+  // run, or it has not answered yet, it is read here when the program first needs it.
+  const decimalOf = () => {
+    const decimal = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
+    return decimal ? decimal.value : '.';
+  };
   let separator = null;
   function readSeparator() {
     if (separator === null) {
-      separator = '.';
       try {
-        const decimal = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
-        separator = decimal ? decimal.value : '.';
+        separator = decimalOf();
       } catch (e) {
-        // no number format: the point
+        separator = '.';  // no number format
       }
     }
     return separator;
   }
-  requestAnimationFrame(() => setTimeout(readSeparator, 0));
+  try {
+    const code = URL.createObjectURL(new Blob(['postMessage((' + decimalOf + ')())'], {type: 'text/javascript'}));
+    const reader = new Worker(code);
+    reader.onmessage = (event) => {
+      if (separator === null && typeof event.data === 'string') {
+        separator = event.data;
+      }
+      reader.terminate();
+      URL.revokeObjectURL(code);
+    };
+  } catch (e) {
+    // no worker here: read on this thread
+  }
 
   // The program, once page.js has set the window up. A click before it is ready waits for it, in
   // order, and runs once.

@@ -29,8 +29,11 @@ for (const level of ['error', 'warn']) {
 }
 """
 
-# Run before any script of a page: a browser without WebAssembly.
-NO_WEBASSEMBLY = "delete globalThis.WebAssembly;"
+
+def lacking(name):
+    """Run before any script of a page: a browser without the global `name` (WebAssembly, Worker)."""
+    return "delete globalThis.%s;" % name
+
 
 # A name for this machine that makes no secure context, as a school's http:// server is: Chromium
 # and Firefox map it to 127.0.0.1.
@@ -154,8 +157,8 @@ class Chromium(Selenium):
         self.driver.refresh()
 
     @contextlib.contextmanager
-    def without_webassembly(self):
-        added = self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": NO_WEBASSEMBLY})
+    def without(self, name):
+        added = self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": lacking(name)})
         try:
             yield
         finally:
@@ -288,8 +291,8 @@ class Firefox(Browser):
         self.loaded("the page again")
 
     @contextlib.contextmanager
-    def without_webassembly(self):
-        added = self.command("script.addPreloadScript", {"functionDeclaration": "() => {" + NO_WEBASSEMBLY + "}"})
+    def without(self, name):
+        added = self.command("script.addPreloadScript", {"functionDeclaration": "() => {" + lacking(name) + "}"})
         try:
             yield
         finally:

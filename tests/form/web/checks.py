@@ -338,18 +338,31 @@ def check_works(page, what):
     return [] if page.text("Text11") == "100" else [what + ": VERIFICA gave %r" % page.text("Text11")]
 
 
+def check_separator_without_worker(page):
+    """Where no worker can run, the page reads the locale's number format itself."""
+    if not hasattr(page.browser, "without"):
+        page.skipped.add("a browser without workers")
+        return []
+    with page.browser.without("Worker"):
+        page.open("it-IT")
+    entries(page, "1.5", "2", "2.5")
+    page.click("Command2")
+    written = page.text("Text8")
+    return [] if written == "2,25" else ["without a worker, 1.5 squared is written %r" % written]
+
+
 def check_cannot_start(page, broken):
     """A page whose program cannot run says so, in a visible alert, in every case the browser can
     be brought to: `broken` maps each case to the address of a page that has it and what the alert
     says there, by its name among the window's texts."""
     failures = []
     cases = list(broken.items())
-    if hasattr(page.browser, "without_webassembly"):
+    if hasattr(page.browser, "without"):
         cases.append(("no WebAssembly", (page.url, "cannotRun")))
     for case, (url, said) in cases:
         page.collect_problems()
         if case == "no WebAssembly":
-            with page.browser.without_webassembly():
+            with page.browser.without("WebAssembly"):
                 page.browser.go(url)
         else:
             page.browser.go(url)
@@ -370,10 +383,11 @@ def check_cannot_start(page, broken):
 
 def check_early_click(page, slow):
     """A click that comes before the program is ready is answered once it is, once: `slow` is the
-    page with its module held back until the test lets it go."""
+    page with its module held back until the test lets it go. The program, started by then, has
+    the locale's number format as the page's worker read it."""
     page.url, url = slow, page.url
     try:
-        page.browser.go(slow)
+        page.browser.open(slow, "it-IT")
     finally:
         page.url = url
     entries(page, "abc", "4", "5")
@@ -392,4 +406,9 @@ def check_early_click(page, slow):
     page.dismiss_warning()
     if [w["text"] for w in page.warnings] != [page.texts["invalid"]]:
         failures.append("a click before the program was ready gave %d warnings" % len(page.warnings))
+    page.click("Command1")
+    entries(page, "1.5", "2", "2.5")
+    page.click("Command2")
+    if page.text("Text8") != "2,25":
+        failures.append("the program started late wrote 1.5 squared %r" % page.text("Text8"))
     return failures

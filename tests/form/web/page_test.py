@@ -149,7 +149,7 @@ def main():
                      (checks.check_modality, ()), (checks.check_undo, ()),
                      (checks.check_verdict_unsaid, ()), (checks.check_back, ()), (checks.check_edges, ()),
                      (checks.check_screens, ()), (checks.check_accessibility, (axe,)), (checks.check_privacy, ()),
-                     (checks.check_icons, (folder,)),
+                     (checks.check_icons, (folder,)), (checks.check_separator_without_worker, ()),
                      (checks.check_early_click, (server.url + slow + "/",)),
                      (checks.check_cannot_start,
                       ({case: (server.url + n + "/", said) for case, (n, said) in broken.items()},)),
