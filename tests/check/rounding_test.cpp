@@ -1,15 +1,21 @@
-// Correct rounding of TextToNumber on exact halfway points, and NumberToText against printf.
+// Correct rounding of TextToNumber on exact halfway points, NumberToText against printf, and our
+// own conversions (the web page's) against the standard library's.
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
+#include "check/float_chars.h"
 #include "check/numeric_text.h"
 
 namespace {
@@ -185,5 +191,76 @@ TEST(Conversions, GiveTheSameDigestInEveryBuild) {
     }
     EXPECT_EQ(digest, 171513879004819109u);
 }
+
+#if TERNE_HAVE_FLOAT_FROM_CHARS && TERNE_HAVE_FLOAT_TO_CHARS
+// Where the standard library converts, our own conversions must do exactly as it does.
+std::string Read(std::string_view text, bool ours) {
+    double value = 0.25;  // kept when out of range
+    const char* last = text.data() + text.size();
+    const auto [end, error] = ours ? float_chars::ExactFromChars(text.data(), last, value)
+                                   : std::from_chars(text.data(), last, value);
+    const std::string read = std::isnan(value) ? (std::signbit(value) ? "-nan" : "nan")
+                                               : std::to_string(BitCast<std::uint64_t>(value));
+    return std::to_string(end - text.data()) + " " + std::make_error_code(error).message() + " " +
+           read;
+}
+
+std::string Write(double x, bool ours) {
+    char text[32];
+    return std::string(
+        text, ours ? float_chars::ExactToCharsGeneral15(text, text + 24, x)
+                   : std::to_chars(text, text + 24, x, std::chars_format::general, 15).ptr);
+}
+
+TEST(ExactConversions, ReadAsTheStandardLibraryReads) {
+    std::vector<std::string> texts = {
+        // What a number is, and where it ends.
+        "", "-", "+1", ".", "-.", "1.", ".5", "-.5e1", "1e", "1e+", "1e-x", "1e+5", "1E5x",
+        "00012.3400", "0x1p3", " 1", "1 ", "1,5", "1.5.5",
+        // Zeros, and the ends of the range.
+        "0", "-0", "0.000", "0e999999999999", "1e99999999999999999999", "1e-99999999999999999999",
+        "2e308", "1.7976931348623157e308", "4.9e-324", "2.4e-324", "2.5e-324",
+        "2.2250738585072011e-308",
+        // Spelled out.
+        "inf", "-INF", "infinity", "Infinityx", "infin", "nan", "-NaN", "nan(abc_12)", "nan(",
+        "nan(x y)",
+        // Many digits.
+        "9007199254740993", "123456789012345678901234567890", "0." + std::string(1000, '0') + "1",
+        "1" + std::string(1000, '0'), std::string(900, '9') + "e-600"};
+    std::mt19937_64 random(20261213);
+    for (int i = 0; i < 3000; ++i) {
+        double x;
+        do {
+            x = BitCast<double>(random());
+        } while (!std::isfinite(x));
+        const Exact mid = Midpoint(std::fabs(x));
+        texts.push_back(mid.Text());
+        texts.push_back(JustBelow(mid));
+        texts.push_back(JustAbove(mid));
+        texts.push_back(Write(x, false));
+        std::string digits = std::to_string(random() % 1'000'000'000) + std::to_string(random());
+        texts.push_back(digits.substr(0, 1 + random() % digits.size()) + "e" +
+                        std::to_string(static_cast<int>(random() % 700) - 350));
+    }
+    for (const std::string& text : texts) {
+        ASSERT_EQ(Read(text, true), Read(text, false)) << text;
+    }
+}
+
+TEST(ExactConversions, WriteAsTheStandardLibraryWrites) {
+    std::vector<double> numbers = {0.0, -0.0, INFINITY, -INFINITY, NAN, DBL_MAX, -DBL_MAX, DBL_MIN,
+                                   std::numeric_limits<double>::denorm_min(), 1e15, 1e-5, 1e-4,
+                                   1e16, 0.1, 2.25, 123456789012345.0,
+                                   // Halfway at the fifteenth digit: to the even one.
+                                   1000000000000005.0, 1000000000000015.0, 999999999999999.5};
+    std::mt19937_64 random(20261214);
+    for (int i = 0; i < 200'000; ++i) {
+        numbers.push_back(BitCast<double>(random()));
+    }
+    for (const double x : numbers) {
+        ASSERT_EQ(Write(x, true), Write(x, false)) << BitCast<std::uint64_t>(x);
+    }
+}
+#endif
 
 }  // namespace
