@@ -213,12 +213,14 @@ requestAnimationFrame(() => setTimeout(function () {
   // page has loaded.
   const served = location.protocol === 'https:' || location.protocol === 'http:';
   // Once the program has started: the boxes that came back, cut and with their tooltips; then,
-  // with nothing of them on the line before the program, and after any click that waited for it
-  // (asking for a file takes a slowed phone 10 ms and more), installing, offline use, and the
-  // newest page for the next opening.
+  // with nothing of them on the line before the program, and once the page is idle (asking for a
+  // file takes a slowed phone 10 ms and more, which a first click would wait for), installing,
+  // offline use, and the newest page for the next opening.
+  const whenIdle = (/** @type {() => void} */ work) =>
+    'requestIdleCallback' in window ? requestIdleCallback(work, {timeout: 2000}) : setTimeout(work, 0);
   function started() {
     boxes().forEach((edit) => edit.value && Module._Form1_Edited(Terne.rowOf(edit)));
-    setTimeout(function () {
+    whenIdle(function () {
       if (served) {
         const manifest = document.createElement('link');
         manifest.rel = 'manifest';
@@ -227,7 +229,7 @@ requestAnimationFrame(() => setTimeout(function () {
       }
       offline();
       revalidate();
-    }, 0);
+    });
   }
   // Where no worker answers (plain HTTP, or a first visit), a server that sends no Cache-Control
   // leaves the page in the browser's HTTP cache looking fresh for a tenth of its age: hours or
