@@ -43,8 +43,9 @@ var Terne = (function () {
       say();
     }
   }
-  document.addEventListener('securitypolicyviolation', () => {
-    if (!forbidden) {
+  document.addEventListener('securitypolicyviolation', (event) => {
+    // A worker refused costs only the number format's read on this thread (below).
+    if (!forbidden && event.effectiveDirective !== 'worker-src') {
       forbidden = true;
       if (failed) {
         say();

@@ -26,6 +26,9 @@ BROKEN_BY_SERVER = {
     "a server that forbids the page's scripts": ("csp-no-script", "script-src 'none'"),
     "a server that admits only its own files": ("csp-self", "default-src 'self'"),
 }
+# A server that forbids only workers, which the program does without: a corrupted module there
+# is still the browser's failure, not the site's.
+NO_WORKERS = ("corrupted-no-worker", "worker-src 'none'")
 
 
 def unpack(zip_path, folder):
@@ -64,12 +67,14 @@ def broken_copies(site, served):
     """Copies of the page that reach the browser damaged: its module corrupted on the way (still
     base64, no longer WebAssembly), and the page cut off halfway through its module; and copies
     that the server breaks. Returns {case: (folder name, the name of what the alert says)}."""
-    changed_copy(site, served / "corrupted", lambda s: s.replace("'\\0asm", "'\\0asl", 1))
+    for name in ("corrupted", NO_WORKERS[0]):
+        changed_copy(site, served / name, lambda s: s.replace("'\\0asm", "'\\0asl", 1))
     page = (site / "index.html").read_text()
     start, end = module_script(page)
     shutil.copytree(site, served / "cut")
     (served / "cut" / "index.html").write_text(page[:(start + end) // 2])
     made = {"a corrupted module": ("corrupted", "cannotRun"),
+            "a corrupted module, on a server that forbids workers": (NO_WORKERS[0], "cannotRun"),
             "a page cut off in its module": ("cut", "cannotRun")}
     for case, (name, _) in BROKEN_BY_SERVER.items():
         shutil.copytree(site, served / name)
@@ -134,7 +139,7 @@ def main():
     broken = broken_copies(folder, served)
     slow = slow_copy(folder, served)
     extra = "".join('location /%s/ { add_header Content-Security-Policy "%s"; }\n' % header
-                    for header in BROKEN_BY_SERVER.values())
+                    for header in list(BROKEN_BY_SERVER.values()) + [NO_WORKERS])
     browser = browsers.start(name)
     failures = []
     skipped = set()
