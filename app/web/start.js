@@ -81,12 +81,12 @@ var Terne = (function () {
   try {
     const code = URL.createObjectURL(new Blob(['postMessage((' + decimalOf + ')())'], {type: 'text/javascript'}));
     const reader = new Worker(code);
+    URL.revokeObjectURL(code);  // the worker has taken its script; a worker that fails keeps none
     reader.onmessage = (event) => {
       if (separator === null && typeof event.data === 'string') {
         separator = event.data;
       }
       reader.terminate();
-      URL.revokeObjectURL(code);
     };
   } catch (e) {
     // no worker here: read on this thread
