@@ -3,6 +3,12 @@
 // offline use. It adds to `Terne` what the program's Form1 calls (start.js began it, in the head).
 // It sets the window up once the window has painted: a slow phone shows it sooner so, and the
 // program starts only then (start.js).
+
+// The first box has the focus as the window is parsed, before the page has loaded: a screen
+// reader says where the focus is only if it is there by then. Given here, before the window's
+// first frame, and not with `autofocus`, which the engine gives in that frame: a slowed phone's
+// first paint came about 25 ms later so.
+document.getElementById(kPage.cycle[0]).focus({preventScroll: true});
 requestAnimationFrame(() => setTimeout(function () {
   'use strict';
 

@@ -145,13 +145,7 @@ std::string Markup() {
                 }
                 html +=
                     " autocomplete=\"off\" autocapitalize=\"off\" autocorrect=\"off\""
-                    " spellcheck=\"false\"";
-                // Focused as it is parsed: a screen reader says where the focus is only if it is
-                // there before the page has loaded.
-                if (&control == &kControls[kTabOrder.front()]) {
-                    html += " autofocus";
-                }
-                html += ">\n";
+                    " spellcheck=\"false\">\n";
                 break;
             }
             case ControlKind::Button:
